@@ -1,0 +1,24 @@
+#include "engine/platform/headless_loop.h"
+
+#include "engine/platform/quit_signals.h"
+#include "engine/scene/runtime.h"
+#include "engine/time/frame_pacer.h"
+
+namespace engine {
+
+int64_t HeadlessLoop::Run(Runtime& runtime) const {
+  constexpr double kFrame = 1.0 / 60.0;
+  FramePacer pacer;
+  int64_t run = 0;
+  while (!runtime.QuitRequested() && (!frames || run < *frames)) {
+    if (QuitSignalled()) break;
+    if (!frames) pacer.Wait(runtime.Time().targetFrameRate);
+    if (beforeFrame) beforeFrame();
+    runtime.Frame(kFrame);
+    ++run;
+  }
+  runtime.Quit();
+  return run;
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/platform/platform_services.h"
+
+namespace engine {
+
+PlatformServices::PlatformServices(std::filesystem::path dataFolder, Settings settings)
+    : dataFolder_(std::move(dataFolder)),
+      settings_(std::move(settings)),
+      prefs_(PreferenceStore::Open(dataFolder_ / "prefs.db")) {}
+
+}  // namespace engine

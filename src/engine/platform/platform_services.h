@@ -1,0 +1,26 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "engine/platform/preference_store.h"
+#include "engine/platform/settings.h"
+
+namespace engine {
+
+// What the game reads from the machine: its data folder, its settings and its preference store
+// ("prefs.db" in the data folder).
+class PlatformServices {
+ public:
+  PlatformServices(std::filesystem::path dataFolder, Settings settings);
+
+  const std::filesystem::path& DataFolder() const { return dataFolder_; }
+  const Settings& GetSettings() const { return settings_; }
+  PreferenceStore& Prefs() { return *prefs_; }
+
+ private:
+  std::filesystem::path dataFolder_;
+  Settings settings_;
+  std::unique_ptr<PreferenceStore> prefs_;
+};
+
+}  // namespace engine

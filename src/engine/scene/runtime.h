@@ -1,0 +1,150 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/platform/main_thread_queue.h"
+#include "engine/platform/platform_services.h"
+#include "engine/platform/random.h"
+#include "engine/routine/routine_scheduler.h"
+#include "engine/scene/frame_system.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/resource_library.h"
+#include "engine/scene/scene_object.h"
+#include "engine/time/clock.h"
+#include "engine/time/game_time.h"
+
+namespace engine {
+
+// The running game: its scene objects, scenes, clocks, routines and the frame loop. One frame:
+//   1. work posted from other threads; 2. fixed steps (components, then the frame systems);
+//   3. pointer events; 4. per-frame steps; 5. routines whose wait is over; 6. late steps, drawing,
+//   deferred destroys and a requested scene load.
+class Runtime {
+ public:
+  Runtime();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The runtime of the running game (the most recently created one still alive), or null.
+  static Runtime* Current();
+
+  SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+  SceneObject& Instantiate(const Prefab& prefab, const glm::vec3& position = glm::vec3(0),
+                           const glm::quat& rotation = glm::quat(1, 0, 0, 0));
+  // Takes effect at the end of the frame, for the object and its descendants.
+  void Destroy(SceneObject& object);
+  void DontDestroyOnLoad(SceneObject& object);
+
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  SceneObject* FindObject(std::string_view name, bool includeInactive = false) const;
+  const std::vector<std::shared_ptr<SceneObject>>& Objects() const { return objects_; }
+
+  void RegisterScene(std::string name, std::function<void(Runtime&)> build);
+  // Replaces the loaded scene at the end of the frame; objects marked to survive stay.
+  void LoadScene(std::string name);
+  const std::string& ActiveScene() const { return activeScene_; }
+
+  GameTime& Time() { return time_; }
+  const GameTime& Time() const { return time_; }
+  RoutineScheduler& Routines() { return routines_; }
+  MainThreadQueue& Queue() { return queue_; }
+  // The one shared random source of the game.
+  Random& GetRandom() { return random_; }
+  // A second source for draws that must leave the shared sequence alone (the box shuffle); seeded
+  // from the clock, or from the run's seed so that a seeded run repeats.
+  Random& GetSideRandom() { return sideRandom_; }
+  void Seed(uint64_t seed);
+  ResourceLibrary& Resources() { return resources_; }
+  // The data folder, settings and preference store; set by whoever starts the game.
+  PlatformServices& Platform();
+  void SetPlatform(std::shared_ptr<PlatformServices> platform) { platform_ = std::move(platform); }
+  const Clock& GetClock() const { return *clock_; }
+  void SetClock(std::shared_ptr<const Clock> clock) { clock_ = std::move(clock); }
+
+  // An engine piece that lives as long as the runtime (physics, pointer input, the screen, ...),
+  // made on first use with the runtime as its argument; a FrameSystem joins the frame at once.
+  template <class T>
+  T& Module();
+
+  void AddSystem(FrameSystem& system) { systems_.push_back(&system); }
+  void RemoveSystem(FrameSystem& system) { std::erase(systems_, &system); }
+
+  void Frame(double realDeltaSeconds);
+  // Going to the background (true) and coming back (false).
+  void SetApplicationPaused(bool paused);
+  // Tells every component that the application quits; the loop ends afterwards.
+  void Quit();
+  bool QuitRequested() const { return quitRequested_; }
+
+  // Used by scene objects for the lifecycle steps.
+  void ScheduleStart(Component& component);
+
+ private:
+  void RunPendingStarts();
+  template <class F>
+  void ForEachLiveComponent(const char* step, F&& f);
+  void DestroyNow(SceneObject& object);
+  void ProcessDestroys();
+  void ProcessSceneLoad();
+
+  GameTime time_;
+  RoutineScheduler routines_{time_};
+  MainThreadQueue queue_;
+  Random random_;
+  Random sideRandom_;
+  ResourceLibrary resources_;
+  std::shared_ptr<const Clock> clock_;
+  std::shared_ptr<PlatformServices> platform_;
+  std::vector<FrameSystem*> systems_;
+  // Destroyed after the scene objects, in reverse order of creation.
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> modules_;
+  std::map<std::string, std::function<void(Runtime&)>, std::less<>> scenes_;
+  std::string activeScene_;
+  std::string pendingScene_;
+  std::vector<std::shared_ptr<SceneObject>> objects_;
+  std::vector<std::weak_ptr<SceneObject>> pendingDestroy_;
+  std::vector<std::weak_ptr<Component>> pendingStart_;
+  double fixedAccumulator_ = 0;
+  bool quitRequested_ = false;
+  Runtime* previous_ = nullptr;
+};
+
+template <class T>
+T& Runtime::Module() {
+  for (const auto& [type, module] : modules_)
+    if (type == std::type_index(typeid(T))) return *static_cast<T*>(module.get());
+  auto module = std::make_shared<T>(*this);
+  T& made = *module;
+  modules_.emplace_back(std::type_index(typeid(T)), std::move(module));
+  if constexpr (std::is_base_of_v<FrameSystem, T>) AddSystem(made);
+  return made;
+}
+
+template <class T>
+T* Runtime::FindObjectOfType(bool includeInactive) const {
+  for (const auto& object : objects_) {
+    if (object->DestroyPending() || (!includeInactive && !object->ActiveInHierarchy())) continue;
+    if (T* found = object->GetComponent<T>()) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> found;
+  for (const auto& object : objects_) {
+    if (object->DestroyPending() || (!includeInactive && !object->ActiveInHierarchy())) continue;
+    for (T* c : object->GetComponents<T>()) found.push_back(c);
+  }
+  return found;
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "game/game_setup.h"
+
+#include "engine/scene/runtime.h"
+#include "game/content/gameplay_scene.h"
+#include "game/content/scene_names.h"
+#include "game/content/splash_scene.h"
+
+namespace brimlo {
+
+void InstallGame(engine::Runtime& runtime) {
+  runtime.RegisterScene(SceneNames::Splash, BuildSplashScene);
+  runtime.RegisterScene(SceneNames::Gameplay, BuildGameplayScene);
+  runtime.LoadScene(SceneNames::Splash);
+}
+
+}  // namespace brimlo

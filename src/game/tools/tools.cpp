@@ -1,0 +1,81 @@
+#include "game/tools/tools.h"
+
+#include <fmt/format.h>
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <stdexcept>
+
+namespace Torvik::Tools {
+namespace {
+
+// The float nearest to 1/60: the count runs one step per frame of a 60-per-second game.
+constexpr float kFrameOf60 = 1.0f / 60.0f;
+
+void Show(const engine::Ref<engine::TextLabel>& txt, const std::string& format, int number) {
+  if (engine::TextLabel* label = txt.Get())
+    label->SetText(fmt::format(fmt::runtime(format), Tools::FormatNum(number)));
+}
+
+}  // namespace
+
+int Tools::ToInt(const std::string& str) {
+  std::size_t used = 0;
+  const int value = std::stoi(str, &used, 10);
+  for (std::size_t i = used; i < str.size(); ++i)
+    if (!std::isspace(static_cast<unsigned char>(str[i])))
+      throw std::invalid_argument("not a number: " + str);
+  return value;
+}
+
+int Tools::ToInt(float fl) {
+  if (std::isnan(fl)) return 0;
+  // 2^31 is exact as a float; INT_MAX is not.
+  if (fl >= 2147483648.0f) return INT_MAX;
+  if (fl <= static_cast<float>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(fl);
+}
+
+std::string Tools::FormatNum(int num) {
+  // Widened, so that the magnitude of INT_MIN fits.
+  const int64_t wide = num;
+  const std::string digits = std::to_string(wide < 0 ? -wide : wide);
+  std::string grouped = wide < 0 ? "-" : "";
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
+engine::Routine Tools::IDelay(float delay, std::function<void()> t) {
+  co_await engine::WaitRealSeconds(delay);
+  if (t) t();
+}
+
+engine::Routine Tools::IGrowUpNumber(bool up, engine::Ref<engine::TextLabel> txt, int start, int end,
+                                     float time, std::string format, float delay,
+                                     std::function<void()> callback, float delayAfter) {
+  const int steps = ToInt(std::floor(time / kFrameOf60));
+  const float distance = static_cast<float>(std::abs(static_cast<int64_t>(end) - start));
+  // Shorter than a frame: one infinite step, so the count jumps to the end.
+  const float step =
+      steps > 0 ? distance / static_cast<float>(steps) : std::numeric_limits<float>::infinity();
+  const float target = static_cast<float>(end);
+  float current = static_cast<float>(start);
+  Show(txt, format, start);
+  co_await engine::WaitRealSeconds(delay);
+  while (up ? current < target : current > target) {
+    Show(txt, format, ToInt(current));
+    current += up ? step : -step;
+    co_await engine::NextFrame{};
+  }
+  Show(txt, format, end);
+  co_await engine::WaitRealSeconds(delayAfter);
+  if (callback) callback();
+}
+
+}  // namespace Torvik::Tools

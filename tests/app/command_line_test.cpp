@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <thread>
+
+#include "support/child_process.h"
+#include "support/new_player_record.h"
+#include "support/temp_dir.h"
+
+namespace brimlo {
+namespace {
+
+using testing::RunProgram;
+using testing::TempDir;
+
+std::string StoredRecord(const TempDir& dir) {
+  return RunProgram({BRIMLO_BIN, "prefs", "get", "PP_PLAYER_DATA", "--data-dir", dir.path().string()}).out;
+}
+
+TEST(CommandLine, AHeadlessRunPastTheSplashStoresTheNewRecordOnQuit) {
+  TempDir dir;
+  auto run = RunProgram({BRIMLO_BIN, "--headless", "--data-dir", dir.path().string(), "--frames", "300"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(StoredRecord(dir), std::string(testing::kNewPlayerRecord) + "\n");
+}
+
+TEST(CommandLine, ARunThatEndsDuringTheSplashStoresNothing) {
+  TempDir dir;
+  ASSERT_EQ(
+      RunProgram({BRIMLO_BIN, "--headless", "--data-dir", dir.path().string(), "--frames", "100"}).exitCode,
+      0);
+  auto get = RunProgram({BRIMLO_BIN, "prefs", "get", "PP_PLAYER_DATA", "--data-dir", dir.path().string()});
+  EXPECT_NE(get.exitCode, 0);
+  EXPECT_EQ(get.out, "");
+}
+
+TEST(CommandLine, SigtermQuitsAndSaves) {
+  TempDir dir;
+  testing::ChildProcess game({BRIMLO_BIN, "--headless", "--data-dir", dir.path().string()});
+  std::this_thread::sleep_for(std::chrono::milliseconds(3800));
+  game.Signal(SIGTERM);
+  ASSERT_EQ(game.Wait(), 0) << game.Err();
+  EXPECT_EQ(StoredRecord(dir), std::string(testing::kNewPlayerRecord) + "\n");
+}
+
+TEST(CommandLine, PrefsSetGetListDelete) {
+  TempDir dir;
+  const std::string d = dir.path().string();
+  EXPECT_EQ(
+      RunProgram({BRIMLO_BIN, "prefs", "set", "do_rate", "1", "--type", "int", "--data-dir", d}).exitCode, 0);
+  EXPECT_EQ(RunProgram({BRIMLO_BIN, "prefs", "set", "name", "a b", "--data-dir", d}).exitCode, 0);
+  EXPECT_EQ(RunProgram({BRIMLO_BIN, "prefs", "get", "do_rate", "--data-dir", d}).out, "1\n");
+  EXPECT_EQ(RunProgram({BRIMLO_BIN, "prefs", "list", "--data-dir", d}).out,
+            "do_rate\tint\t1\nname\tstring\ta b\n");
+  EXPECT_EQ(RunProgram({BRIMLO_BIN, "prefs", "delete", "do_rate", "--data-dir", d}).exitCode, 0);
+  EXPECT_EQ(RunProgram({BRIMLO_BIN, "prefs", "list", "--data-dir", d}).out, "name\tstring\ta b\n");
+  EXPECT_NE(RunProgram({BRIMLO_BIN, "prefs", "set", "x", "nope", "--type", "int", "--data-dir", d}).exitCode,
+            0);
+  EXPECT_NE(RunProgram({BRIMLO_BIN, "prefs", "get", "--data-dir", d}).exitCode, 0) << "get needs a key";
+}
+
+TEST(CommandLine, VersionAndHelp) {
+  auto version = RunProgram({BRIMLO_BIN, "--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_NE(version.out.find("brimlo "), std::string::npos);
+  auto help = RunProgram({BRIMLO_BIN, "--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("--headless"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace brimlo

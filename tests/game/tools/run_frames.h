@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/scene/runtime.h"
+
+namespace Torvik::Tools::testing {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// Steps the runtime through `n` headless frames of 1/60 s.
+inline void RunFrames(engine::Runtime& runtime, int n) {
+  for (int i = 0; i < n; ++i) runtime.Frame(kFrame);
+}
+
+}  // namespace Torvik::Tools::testing
