@@ -15,6 +15,14 @@ int main(int argc, char** argv) {
                  "Folder of the player's data (default: $XDG_DATA_HOME/brimlo)");
   cli.add_option("--settings", options.settingsFile, "JSON settings file")->check(CLI::ExistingFile);
   cli.add_option("--seed", options.seed, "Seed of the random source, for a repeatable run");
+  cli.add_option("--autoplay", options.autoplay,
+                 "Let the built-in player play N levels, then print a JSON report")
+      ->check(CLI::PositiveNumber);
+  cli.add_option("--report", options.reportFile, "Also write the autoplay report to this file");
+  CLI::Option* remote = cli.add_option("--remote-config", options.remoteConfig,
+                                       "Remote configuration: an https:// or http:// URL, or a JSON file");
+  cli.add_flag("--offline", options.offline, "Play on the built-in configuration, fetching nothing")
+      ->excludes(remote);
 
   CLI::App* prefs = cli.add_subcommand("prefs", "Read and change the preference store of a data folder");
   prefs->add_option("action", options.prefsAction, "list, get KEY, set KEY VALUE or delete KEY")

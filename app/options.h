@@ -13,6 +13,13 @@ struct Options {
   std::optional<std::string> dataDir;
   std::optional<std::string> settingsFile;
   std::optional<uint64_t> seed;
+  // The remote configuration's source (a URL or a file); --offline plays on the built-in values.
+  std::optional<std::string> remoteConfig;
+  bool offline = false;
+  // The built-in player plays this many levels, then the run prints its report (and writes it to
+  // the report file).
+  std::optional<int> autoplay;
+  std::optional<std::string> reportFile;
   // brimlo prefs ACTION [KEY [VALUE]]
   std::string prefsAction;
   std::vector<std::string> prefsArgs;

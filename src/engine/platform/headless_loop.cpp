@@ -12,8 +12,7 @@ int64_t HeadlessLoop::Run(Runtime& runtime) const {
   int64_t run = 0;
   while (!runtime.QuitRequested() && (!frames || run < *frames)) {
     if (QuitSignalled()) break;
-    if (!frames) pacer.Wait(runtime.Time().targetFrameRate);
-    if (beforeFrame) beforeFrame();
+    if (paced) pacer.Wait(runtime.Time().targetFrameRate);
     runtime.Frame(kFrame);
     ++run;
   }

@@ -36,7 +36,8 @@ void LogUnreadable(const std::string& path) {
   if (path.empty()) {
     log::Warning("JSON record is not an object; it was not read");
   } else {
-    log::Warning("JSON record field '{}' has the wrong type; the record was not read", path);
+    log::Warning("JSON record field '{}' has the wrong type or is out of range; the record was not read",
+                 path);
   }
 }
 

@@ -28,7 +28,9 @@ struct FieldProbe {
 }  // namespace detail
 
 template <class T>
-concept Record = std::is_class_v<T> && requires(T& record, detail::FieldProbe& probe) { record.Fields(probe); };
+concept Record = std::is_class_v<T> && requires(T& record, detail::FieldProbe& probe) {
+  record.Fields(probe);
+};
 
 // Reads a record leniently: keys match field names without regard to ASCII letter case, unknown
 // keys are ignored, a missing key keeps the field's current value and of repeated keys the last

@@ -38,15 +38,23 @@ std::string_view LevelName(LogLevel level) {
 
 }  // namespace
 
-void SetMinLevel(LogLevel level) { minLevel.store(level); }
+void SetMinLevel(LogLevel level) {
+  minLevel.store(level);
+}
 
-LogLevel MinLevel() { return minLevel.load(); }
+LogLevel MinLevel() {
+  return minLevel.load();
+}
 
-bool Enabled(LogLevel level) { return level >= minLevel.load() || liveCaptures.load() > 0; }
+bool Enabled(LogLevel level) {
+  return level >= minLevel.load() || liveCaptures.load() > 0;
+}
 
 void Write(LogLevel level, std::string_view text) {
   std::string line = fmt::format("[{}] {}", LevelName(level), text);
-  std::replace_if(line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  for (char& c : line) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
 
   std::lock_guard lock(LogMutex());
   bool toStderr = level >= minLevel.load();

@@ -21,6 +21,7 @@ void Write(LogLevel level, std::string_view text);
 // Whether a line of this level goes anywhere, so callers can skip formatting it.
 bool Enabled(LogLevel level);
 
+// Formats and writes one line; the level-named functions below are shorthands.
 template <class... Args>
 void Line(LogLevel level, fmt::format_string<Args...> format, Args&&... args) {
   if (Enabled(level)) Write(level, fmt::format(format, std::forward<Args>(args)...));

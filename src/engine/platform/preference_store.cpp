@@ -52,7 +52,8 @@ std::string_view PrefTypeName(PrefType type) {
 bool PreferenceStore::HasKey(std::string_view key) const {
   sqlite::Statement statement(db_.get(), "SELECT 1 FROM prefs WHERE key = ?1");
   const int rc = statement.Bind(1, key).Step();
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE) log::Error("preference store: reading failed: {}", sqlite::Describe(rc));
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+    log::Error("preference store: reading failed: {}", sqlite::Describe(rc));
   return rc == SQLITE_ROW;
 }
 
@@ -76,7 +77,8 @@ std::vector<std::string> PreferenceStore::Keys() const {
 }
 
 std::unique_ptr<sqlite::Statement> PreferenceStore::Read(std::string_view key, PrefType type) const {
-  auto statement = std::make_unique<sqlite::Statement>(db_.get(), "SELECT type, value FROM prefs WHERE key = ?1");
+  auto statement =
+      std::make_unique<sqlite::Statement>(db_.get(), "SELECT type, value FROM prefs WHERE key = ?1");
   const int rc = statement->Bind(1, key).Step();
   if (rc != SQLITE_ROW) {
     if (rc != SQLITE_DONE) log::Error("preference store: reading '{}' failed: {}", key, sqlite::Describe(rc));
@@ -84,7 +86,8 @@ std::unique_ptr<sqlite::Statement> PreferenceStore::Read(std::string_view key, P
   }
   const std::string storedType = statement->ColumnText(0);
   if (storedType != PrefTypeName(type) || !StorageFits(type, statement->ColumnType(1))) {
-    log::Debug("preference '{}' is stored as {}, not {}; using the fallback", key, storedType, PrefTypeName(type));
+    log::Debug("preference '{}' is stored as {}, not {}; using the fallback", key, storedType,
+               PrefTypeName(type));
     return nullptr;
   }
   if (statement->ColumnBytes(1) > kMaxValueBytes) {
@@ -144,7 +147,8 @@ bool PreferenceStore::SetFloat(std::string_view key, float value) {
 
 bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
   if (value.size() > kMaxValueBytes) {
-    log::Error("preference '{}': value of {} bytes refused (the limit is {})", key, value.size(), kMaxValueBytes);
+    log::Error("preference '{}': value of {} bytes refused (the limit is {})", key, value.size(),
+               kMaxValueBytes);
     return false;
   }
   return Write(key, PrefType::String, value);

@@ -159,13 +159,14 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
       attempt.reason += "; " + moveFailure;
     }
   }
-  if (attempt.verdict == Verdict::Usable) return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(attempt.db), false));
-
-  log::Error("preference store {} cannot be used ({}); preferences are kept in memory for this run",
-             file.string(), attempt.reason);
-  attempt = TryOpen(":memory:", true);
-  assert(attempt.verdict == Verdict::Usable);
-  return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(attempt.db), true));
+  const bool inMemory = attempt.verdict != Verdict::Usable;
+  if (inMemory) {
+    log::Error("preference store {} cannot be used ({}); preferences are kept in memory for this run",
+               file.string(), attempt.reason);
+    attempt = TryOpen(":memory:", true);
+    assert(attempt.verdict == Verdict::Usable && "an in-memory database can always be made");
+  }
+  return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(attempt.db), inMemory));
 }
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 #include <cassert>
 #include <fstream>
-#include <system_error>
 #include <limits>
+#include <system_error>
 #include <utility>
 
 #include "engine/platform/json_parse.h"
@@ -19,7 +19,8 @@ Settings::Kind Settings::KindOf(const Json& value) {
   if (value.is_number_unsigned()) {
     return value.get<std::uint64_t>() <= std::numeric_limits<int>::max() ? Kind::Integer : Kind::Number;
   }
-  if (value.is_number_integer()) return std::in_range<int>(value.get<std::int64_t>()) ? Kind::Integer : Kind::Number;
+  if (value.is_number_integer())
+    return std::in_range<int>(value.get<std::int64_t>()) ? Kind::Integer : Kind::Number;
   if (value.is_number()) return Kind::Number;
   return Kind::Unsupported;
 }

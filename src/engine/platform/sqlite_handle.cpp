@@ -4,7 +4,9 @@
 
 namespace engine::sqlite {
 
-void CloseConnection::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void CloseConnection::operator()(sqlite3* db) const {
+  sqlite3_close_v2(db);
+}
 
 Connection OpenConnection(const std::string& file, int& rc) {
   sqlite3* db = nullptr;
@@ -18,7 +20,9 @@ Connection OpenConnection(const std::string& file, int& rc) {
 Statement::Statement(sqlite3* db, std::string_view sql)
     : rc_(sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr)) {}
 
-Statement::~Statement() { sqlite3_finalize(statement_); }
+Statement::~Statement() {
+  sqlite3_finalize(statement_);
+}
 
 Statement& Statement::Bind(int index, std::string_view text) {
   if (rc_ == SQLITE_OK) {
@@ -52,11 +56,17 @@ int Statement::Run() {
   return rc;
 }
 
-int Statement::ColumnType(int column) const { return sqlite3_column_type(statement_, column); }
+int Statement::ColumnType(int column) const {
+  return sqlite3_column_type(statement_, column);
+}
 
-std::int64_t Statement::ColumnInt(int column) const { return sqlite3_column_int64(statement_, column); }
+std::int64_t Statement::ColumnInt(int column) const {
+  return sqlite3_column_int64(statement_, column);
+}
 
-double Statement::ColumnDouble(int column) const { return sqlite3_column_double(statement_, column); }
+double Statement::ColumnDouble(int column) const {
+  return sqlite3_column_double(statement_, column);
+}
 
 std::size_t Statement::ColumnBytes(int column) const {
   return static_cast<std::size_t>(sqlite3_column_bytes(statement_, column));
@@ -68,6 +78,8 @@ std::string Statement::ColumnText(int column) const {
   return text ? std::string(text, ColumnBytes(column)) : std::string();
 }
 
-std::string_view Describe(int rc) { return sqlite3_errstr(rc); }
+std::string_view Describe(int rc) {
+  return sqlite3_errstr(rc);
+}
 
 }  // namespace engine::sqlite

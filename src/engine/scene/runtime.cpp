@@ -125,6 +125,12 @@ void Runtime::ForEachLiveComponent(const char* step, F&& f) {
   }
 }
 
+template <class F>
+void Runtime::ForEachSystem(F&& f) {
+  // By index: a step may make a module that joins the frame.
+  for (std::size_t i = 0; i < systems_.size(); ++i) f(*systems_[i]);
+}
+
 void Runtime::Frame(double realDeltaSeconds) {
   ++time_.frameCount;
   time_.realDeltaTime = realDeltaSeconds;
@@ -139,19 +145,19 @@ void Runtime::Frame(double realDeltaSeconds) {
   int steps = 0;
   while (fixedAccumulator_ + kStepEpsilon >= time_.fixedDeltaTime && steps < time_.maxFixedStepsPerFrame) {
     ForEachLiveComponent("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
-    for (FrameSystem* system : systems_) system->FixedStep(time_.fixedDeltaTime);
+    ForEachSystem([this](FrameSystem& system) { system.FixedStep(time_.fixedDeltaTime); });
     fixedAccumulator_ -= time_.fixedDeltaTime;
     ++steps;
   }
   if (steps == time_.maxFixedStepsPerFrame)
     fixedAccumulator_ = std::min(fixedAccumulator_, time_.fixedDeltaTime);
 
-  for (FrameSystem* system : systems_) system->PointerEvents();
+  ForEachSystem([](FrameSystem& system) { system.PointerEvents(); });
   RunPendingStarts();
   ForEachLiveComponent("Update", [](Component& c) { c.Update(); });
   routines_.ResumeDue();
   ForEachLiveComponent("LateUpdate", [](Component& c) { c.LateUpdate(); });
-  for (FrameSystem* system : systems_) system->Draw();
+  ForEachSystem([](FrameSystem& system) { system.Draw(); });
   ProcessDestroys();
   ProcessSceneLoad();
 }
@@ -179,7 +185,7 @@ void Runtime::DestroyNow(SceneObject& object) {
     routines_.StopOwnedBy(c.get());
     if (c->awake_) Guarded("OnDestroy", object.Name(), [&] { c->OnDestroy(); });
   }
-  for (FrameSystem* system : systems_) system->ObjectDestroyed(object);
+  ForEachSystem([&object](FrameSystem& system) { system.ObjectDestroyed(object); });
   object.GetTransform().SetParent(nullptr, false);
   std::erase(objects_, keep);
 }

@@ -91,6 +91,8 @@ class Runtime {
   void RunPendingStarts();
   template <class F>
   void ForEachLiveComponent(const char* step, F&& f);
+  template <class F>
+  void ForEachSystem(F&& f);
   void DestroyNow(SceneObject& object);
   void ProcessDestroys();
   void ProcessSceneLoad();

@@ -9,12 +9,17 @@ constexpr double kTimeEpsilon = 1e-7;
 }  // namespace
 
 void ParticleEffect::Play() {
+  if (IsAlive()) return;
   running_ = true;
   startedAt_ = GetRuntime().Time().time;
 }
 
 bool ParticleEffect::IsAlive() const {
   return running_ && GetRuntime().Time().time - startedAt_ + kTimeEpsilon < duration;
+}
+
+double ParticleEffect::Time() const {
+  return IsAlive() ? GetRuntime().Time().time - startedAt_ : 0;
 }
 
 void ParticleEffect::OnEnable() {

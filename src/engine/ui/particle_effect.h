@@ -10,7 +10,7 @@ class ParticleEffect : public Component {
   double duration = 1;
   bool playOnAwake = true;  // starts by itself each time its object becomes active
 
-  // Starts the effect over.
+  // Starts the effect, unless it is running already: then it goes on as it is.
   void Play();
   // Removes every live particle, which ends the effect.
   void Clear() { running_ = false; }
@@ -18,9 +18,13 @@ class ParticleEffect : public Component {
   bool IsAlive() const;
   // Whether the effect is emitting; the stand-in emits for as long as particles live.
   bool IsPlaying() const { return IsAlive(); }
+  // Game seconds since the effect last started; 0 when it is not alive.
+  double Time() const;
 
  protected:
   void OnEnable() override;
+  // An effect whose object is switched off loses its particles.
+  void OnDisable() override { Clear(); }
 
  private:
   bool running_ = false;

@@ -2,11 +2,13 @@
 
 #include "engine/scene/runtime.h"
 #include "game/core/data_controller.h"
+#include "game/services/remote_config/remote_config_controller.h"
 
 namespace brimlo {
 
 void BuildSplashScene(engine::Runtime& runtime) {
   runtime.CreateObject("DataController").AddComponent<DataController>();
+  runtime.CreateObject("RemoteConfigController").AddComponent<RemoteConfigController>();
 }
 
 }  // namespace brimlo

@@ -39,6 +39,7 @@ class DataController : public Torvik::Tools::Singleton<DataController> {
   void LoadDataDefault() { playerData_ = PlayerData{}; }
   void LoadScene();
   void GeneratePushNotifications();
+  void GenerateLevelDifficult();
 
  protected:
   void Awake() override;

@@ -9,6 +9,13 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/particle_effect.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/skeleton_animation.h"
+#include "engine/ui/ui_rect.h"
+
 namespace Torvik::Tools {
 namespace {
 
@@ -76,6 +83,32 @@ engine::Routine Tools::IGrowUpNumber(bool up, engine::Ref<engine::TextLabel> txt
   Show(txt, format, end);
   co_await engine::WaitRealSeconds(delayAfter);
   if (callback) callback();
+}
+
+void Tools::SetAnimation(engine::SkeletonAnimation& ske, const std::string& name, bool loop, bool resetSke,
+                         bool clearTracks) {
+  if (resetSke) ske.SetToSetupPose();
+  if (clearTracks) ske.ClearTracks();
+  ske.SetAnimation(0, name, loop);
+}
+
+void Tools::PlayPS(engine::ParticleEffect& ps, bool clear) {
+  if (!ps.Object().ActiveSelf()) {
+    ps.Object().SetActive(true);
+    return;
+  }
+  if (clear) ps.Clear();
+  ps.Play();
+}
+
+void Tools::SnapTo(engine::ScrollRect& scrollRect, glm::vec2 target) {
+  engine::UiRect* view = scrollRect.Viewport();
+  engine::UiRect* content = scrollRect.content.Get();
+  assert(view && content && "a scroll view has a rect and content");
+  if (engine::Canvas* canvas = view->GetCanvas()) canvas->UpdateLayout();
+  const float contentY = view->InverseTransformPoint(content->Position()).y;
+  const float targetY = view->InverseTransformPoint(target).y;
+  content->SetAnchoredPosition({content->AnchoredPosition().x, contentY - targetY});
 }
 
 }  // namespace Torvik::Tools

@@ -4,10 +4,18 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/routine/routine.h"
 #include "engine/scene/ref.h"
 #include "engine/time/date_time.h"
 #include "engine/ui/text_label.h"
+
+namespace engine {
+class ParticleEffect;
+class ScrollRect;
+class SkeletonAnimation;
+}  // namespace engine
 
 namespace Torvik::Tools {
 
@@ -52,6 +60,18 @@ class Tools {
   static engine::DateTime ConvertFromUnixTime(double timeStamp) {
     return engine::DateTime(timeStamp, engine::DateTime::Kind::Utc);
   }
+
+  // Plays `name` on track 0 of the skeleton; first, if asked, back to the set-up pose and every
+  // track cleared. An unknown name is logged and leaves the tracks as the resets left them.
+  static void SetAnimation(engine::SkeletonAnimation& ske, const std::string& name, bool loop, bool resetSke,
+                           bool clearTracks);
+  // An inactive effect is only activated, as it starts by itself then; an active one is cleared
+  // first if asked and played again.
+  static void PlayPS(engine::ParticleEffect& ps, bool clear);
+  // Scrolls the view vertically so that its content's anchored y is the content's position minus
+  // `target` (a point of the canvas's world, the screen), both in the view's own units; the layout
+  // is brought up to date first. The view needs a rect and content.
+  static void SnapTo(engine::ScrollRect& scrollRect, glm::vec2 target);
 };
 
 }  // namespace Torvik::Tools

@@ -64,7 +64,14 @@ struct ReadCase {
   std::function<void(Sample&)> expect;  // how the read changes a new record; nullptr: the read fails
 };
 
-std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+// Names a case in test listings.
+void PrintTo(const ReadCase& c, std::ostream* out) {
+  *out << c.what;
+}
+
+std::string Nested(int depth) {
+  return std::string(depth, '[') + std::string(depth, ']');
+}
 
 class ReadRecordTest : public testing::TestWithParam<ReadCase> {};
 
@@ -85,7 +92,8 @@ const ReadCase kReadCases[] = {
      R"({"level":3,"big":-9007199254740993,"count":4294967295,"music":false,"ratio":0.25,"stamp":17.5,)"
      R"("name":"Zoë","mode":2,"items":[{"id":1,"qty":2}],"numbers":[7,-8],"best":{"id":1,"qty":1}})",
      [](Sample& s) {
-       s = {3, -9007199254740993, 4294967295u, false, 0.25f, 17.5, "Zoë", Mode::Wild, {{1, 2}}, {7, -8}, {1, 1}};
+       s = {3,     -9007199254740993, 4294967295u, false,   0.25f, 17.5,
+            "Zoë", Mode::Wild,        {{1, 2}},    {7, -8}, {1, 1}};
      }},
     {"empty object keeps new values", "{}", [](Sample&) {}},
     {"keys in other letter case", R"({"LEVEL":4,"Name":"x","BeSt":{"QTY":9}})",
@@ -94,14 +102,18 @@ const ReadCase kReadCases[] = {
        s.name = "x";
        s.best.qty = 9;
      }},
-    {"unknown keys ignored", R"({"level":4,"levels":"no","extra":[1,{"a":null}]})", [](Sample& s) { s.level = 4; }},
+    {"unknown keys ignored", R"({"level":4,"levels":"no","extra":[1,{"a":null}]})",
+     [](Sample& s) { s.level = 4; }},
     {"repeated key: last wins", R"({"level":1,"level":2})", [](Sample& s) { s.level = 2; }},
     {"repeated key in other case: last wins", R"({"level":1,"LEVEL":2})", [](Sample& s) { s.level = 2; }},
-    {"last in the text wins over case variants", R"({"level":1,"LEVEL":2,"level":3})", [](Sample& s) { s.level = 3; }},
+    {"last in the text wins over case variants", R"({"level":1,"LEVEL":2,"level":3})",
+     [](Sample& s) { s.level = 3; }},
     {"integer in a double field", R"({"stamp":3})", [](Sample& s) { s.stamp = 3; }},
     {"any integer of an enum's range", R"({"mode":7})", [](Sample& s) { s.mode = static_cast<Mode>(7); }},
     {"list elements start as new elements", R"({"items":[{"id":1,"qty":2},{"ID":3}]})",
-     [](Sample& s) { s.items = {{1, 2}, {3, 0}}; }},
+     [](Sample& s) {
+       s.items = {{1, 2}, {3, 0}};
+     }},
     {"nested record keeps its missing fields", R"({"best":{"qty":4}})", [](Sample& s) { s.best.qty = 4; }},
     {"empty lists", R"({"items":[],"numbers":[]})", [](Sample&) {}},
     {"64 levels of nesting", R"({"x":)" + Nested(63) + "}", [](Sample&) {}},
@@ -129,7 +141,9 @@ const ReadCase kReadCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadRecordTest, testing::ValuesIn(kReadCases),
-                         [](const testing::TestParamInfo<ReadCase>& info) { return std::to_string(info.index); });
+                         [](const testing::TestParamInfo<ReadCase>& info) {
+                           return std::to_string(info.index);
+                         });
 
 TEST(ReadRecordTest, FailureNamesTheFieldButNotTheValue) {
   engine::log::Capture log;
@@ -155,10 +169,10 @@ TEST(ParseLimitedTest, HonoursCustomLimitsAndThrowsOnNothing) {
   EXPECT_FALSE(ParseLimited("[1,2] ", {.maxBytes = 5}));
   EXPECT_TRUE(ParseLimited(Nested(3), {.maxDepth = 3}));
   EXPECT_FALSE(ParseLimited(Nested(4), {.maxDepth = 3}));
-  EXPECT_FALSE(ParseLimited(std::string(100000, '[')));                    // far too deep, never closed
-  EXPECT_FALSE(ParseLimited(Nested(100000), {.maxBytes = 1 << 20}));       // deep but well formed
-  EXPECT_FALSE(ParseLimited(std::string("{\"a\":\"\xff\"}")));             // not UTF-8
-  EXPECT_TRUE(ParseLimited("5"));                                           // any JSON value parses
+  EXPECT_FALSE(ParseLimited(std::string(100000, '[')));               // far too deep, never closed
+  EXPECT_FALSE(ParseLimited(Nested(100000), {.maxBytes = 1 << 20}));  // deep but well formed
+  EXPECT_FALSE(ParseLimited(std::string("{\"a\":\"\xff\"}")));        // not UTF-8
+  EXPECT_TRUE(ParseLimited("5"));                                     // any JSON value parses
 }
 
 TEST(ParseLimitedTest, LogsThePlaceOfAnErrorButNeverTheText) {
@@ -173,8 +187,17 @@ TEST(WriteRecordTest, WritesFieldsInOrderWithoutWhitespace) {
             R"({"level":1,"big":0,"count":0,"music":true,"ratio":0.5,"stamp":0.0,"name":"new","mode":0,)"
             R"("items":[],"numbers":[],"best":{"id":5,"qty":6}})");
 
-  const Sample full{-3,     std::numeric_limits<int64_t>::min(), 4294967295u, false, 0.1f, 1e20, "a\"b\n",
-                    Mode::Busy, {{1, 2}, {3, 4}},               {-1},        {0, 0}};
+  const Sample full{-3,
+                    std::numeric_limits<int64_t>::min(),
+                    4294967295u,
+                    false,
+                    0.1f,
+                    1e20,
+                    "a\"b\n",
+                    Mode::Busy,
+                    {{1, 2}, {3, 4}},
+                    {-1},
+                    {0, 0}};
   EXPECT_EQ(WriteRecord(full),
             R"({"level":-3,"big":-9223372036854775808,"count":4294967295,"music":false,"ratio":0.1,)"
             R"("stamp":1e+20,"name":"a\"b\n","mode":1,"items":[{"id":1,"qty":2},{"id":3,"qty":4}],)"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -40,7 +41,8 @@ void RunSql(const fs::path& path, const std::string& sql) {
 // A closed store file of a few dozen pages.
 void MakeFullStore(const fs::path& file) {
   auto store = PreferenceStore::Open(file);
-  for (int i = 0; i < 300; ++i) ASSERT_TRUE(store->SetString("key" + std::to_string(i), std::string(400, 'v')));
+  for (int i = 0; i < 300; ++i)
+    ASSERT_TRUE(store->SetString("key" + std::to_string(i), std::string(400, 'v')));
 }
 
 class PreferenceStoreTest : public testing::Test {
@@ -65,7 +67,8 @@ class PreferenceStoreTest : public testing::Test {
 };
 
 TEST_F(PreferenceStoreTest, EachTypeRoundTripsAndPersists) {
-  const std::vector<int32_t> ints = {0, -1, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
+  const std::vector<int32_t> ints = {0, -1, std::numeric_limits<int32_t>::min(),
+                                     std::numeric_limits<int32_t>::max()};
   const std::vector<float> floats = {0.1f, -0.0f, std::numeric_limits<float>::infinity(),
                                      std::numeric_limits<float>::denorm_min(), 3.4e38f};
   const std::vector<std::string> strings = {"", "Zoë ✓", std::string("nul\0inside", 10),
@@ -74,8 +77,10 @@ TEST_F(PreferenceStoreTest, EachTypeRoundTripsAndPersists) {
   {
     auto store = Open();
     for (size_t i = 0; i < ints.size(); ++i) ASSERT_TRUE(store->SetInt("i" + std::to_string(i), ints[i]));
-    for (size_t i = 0; i < floats.size(); ++i) ASSERT_TRUE(store->SetFloat("f" + std::to_string(i), floats[i]));
-    for (size_t i = 0; i < strings.size(); ++i) ASSERT_TRUE(store->SetString("s" + std::to_string(i), strings[i]));
+    for (size_t i = 0; i < floats.size(); ++i)
+      ASSERT_TRUE(store->SetFloat("f" + std::to_string(i), floats[i]));
+    for (size_t i = 0; i < strings.size(); ++i)
+      ASSERT_TRUE(store->SetString("s" + std::to_string(i), strings[i]));
   }
   auto store = Open();
   for (size_t i = 0; i < ints.size(); ++i) {
@@ -146,6 +151,10 @@ struct Damage {
   std::function<void(const fs::path& file)> apply;
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) {
+  *out << damage.what;
+}
+
 class DamagedStoreTest : public PreferenceStoreTest, public testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedStoreTest, IsMovedAsideUntouchedAndAFreshStoreWorks) {
@@ -179,8 +188,10 @@ const Damage kDamages[] = {
        bytes.replace(4096 + 8, 2000, std::string(2000, '\xa5'));
        WriteBytes(file, bytes);
      }},
-    {"foreign schema", [](const fs::path& file) { RunSql(file, "CREATE TABLE scores(name TEXT, points INT)"); }},
-    {"table of another shape", [](const fs::path& file) { RunSql(file, "CREATE TABLE prefs(key TEXT, value)"); }},
+    {"foreign schema",
+     [](const fs::path& file) { RunSql(file, "CREATE TABLE scores(name TEXT, points INT)"); }},
+    {"table of another shape",
+     [](const fs::path& file) { RunSql(file, "CREATE TABLE prefs(key TEXT, value)"); }},
     {"unknown schema version",
      [](const fs::path& file) {
        PreferenceStore::Open(file);
@@ -189,7 +200,9 @@ const Damage kDamages[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest, testing::ValuesIn(kDamages),
-                         [](const testing::TestParamInfo<Damage>& info) { return std::to_string(info.index); });
+                         [](const testing::TestParamInfo<Damage>& info) {
+                           return std::to_string(info.index);
+                         });
 
 TEST_F(PreferenceStoreTest, EmptyFileIsANewStore) {
   WriteBytes(file, "");

@@ -1,0 +1,67 @@
+#include "engine/ui/ui_input.h"
+
+#include <ranges>
+
+#include "engine/input/pointer_input.h"
+#include "engine/scene/guarded.h"
+#include "engine/scene/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_draw_order.h"
+
+namespace engine {
+
+UiInput::UiInput(Runtime& runtime) : runtime_(runtime), pointer_(runtime.Module<PointerInput>()) {
+  // The pointer module exists before this one, so its pointer phase runs first in every frame.
+  blockerId_ = pointer_.AddBlocker([this](glm::vec2 p) { return RaycastTarget(p) != nullptr; });
+}
+
+UiInput::~UiInput() {
+  pointer_.RemoveBlocker(blockerId_);
+}
+
+Graphic* UiInput::RaycastTarget(glm::vec2 screenPoint) const {
+  const std::vector<Canvas*> canvases = CanvasesInDrawOrder(runtime_);
+  for (Canvas* canvas : canvases | std::views::reverse) {
+    // The pointer asks before this frame's layout pass; a screen that changed size counts already.
+    canvas->FitToScreen();
+    const std::vector<Graphic*> graphics = GraphicsInDrawOrder(*canvas);
+    for (Graphic* graphic : graphics | std::views::reverse)
+      if (graphic->raycastTarget && graphic->Contains(screenPoint)) return graphic;
+  }
+  return nullptr;
+}
+
+Button* UiInput::ButtonAt(glm::vec2 screenPoint) const {
+  const Graphic* target = RaycastTarget(screenPoint);
+  for (SceneObject* o = target ? &target->Object() : nullptr; o; o = o->Parent())
+    for (Button* button : o->GetComponents<Button>())
+      if (button->IsActiveAndEnabled()) return button;
+  return nullptr;
+}
+
+void UiInput::PointerEvents() {
+  for (Canvas* canvas : CanvasesInDrawOrder(runtime_)) canvas->UpdateLayout();
+  const bool pressed = pointer_.PressedThisFrame();
+  const bool released = pointer_.ReleasedThisFrame();
+  const glm::vec2 at = pointer_.Position();
+  // Both in one frame: a tap if the pointer is up again, else the end of an earlier press first.
+  const bool tap = pressed && released && !pointer_.IsDown();
+  if (released && !tap) Release(at);
+  if (pressed) Press(at);
+  if (tap) Release(at);
+}
+
+void UiInput::Press(glm::vec2 at) {
+  Button* button = ButtonAt(at);
+  pressed_ = button && button->IsInteractable() ? RefTo(button) : Ref<Button>();
+}
+
+void UiInput::Release(glm::vec2 at) {
+  Button* button = std::exchange(pressed_, {}).Get();
+  if (!button || ButtonAt(at) != button) return;
+  Guarded("A click", button->Object().Name(), [&] { button->Click(); });
+}
+
+}  // namespace engine

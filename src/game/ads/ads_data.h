@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace brimlo {
+
+// The stored state of one kind of ad: shows in the current counting period and the time of the last
+// one. The quota and cooldown come from the ads controller's setting of the same name, and "now" is
+// the wall clock in seconds since 2000-01-01 UTC, so counts and cooldowns run on while the game is
+// closed.
+struct AdsData {
+  // A count goes back to 0 once this long has passed since the last show (18 hours, not a day).
+  static constexpr double kCountResetSeconds = 64800;
+
+  std::string adsName;
+  int32_t adsCount = 0;
+  double adsTimeStamp = 0;  // 0: never shown
+
+  AdsData() = default;
+  explicit AdsData(std::string name) : adsName(std::move(name)) {}
+
+  // Whether one more ad of this kind may be shown now; ends the counting period first when it is over
+  // (in memory only: the file keeps the old count until its next write).
+  bool CanShowAds();
+  void OnShowAds();
+  // Whole minutes, and whole seconds, left of the cooldown; never less than 1.
+  int32_t GetAdsCooldown() const;
+  int32_t GetAdsCooldownSecond() const;
+
+  template <class V>
+  void Fields(V& v) {
+    v("adsName", adsName);
+    v("adsCount", adsCount);
+    v("adsTimeStamp", adsTimeStamp);
+  }
+};
+
+}  // namespace brimlo

@@ -1,0 +1,45 @@
+#include "game/ads/ads_data_collection.h"
+
+namespace brimlo {
+
+AdsDataCollection::AdsDataCollection(const std::vector<AdsSetting>& settings) {
+  adsCollection.reserve(settings.size());
+  for (const AdsSetting& setting : settings) adsCollection.emplace_back(setting.adsName);
+}
+
+void AdsDataCollection::UpdateAdsCollection(const std::vector<AdsSetting>& settings) {
+  AdsDataCollection fresh(settings);
+  if (fresh.adsCollection.size() <= adsCollection.size()) return;
+  for (AdsData& record : fresh.adsCollection)
+    if (const AdsData* stored = GetAdsDataByName(record.adsName)) record = *stored;
+  adsCollection = std::move(fresh.adsCollection);
+}
+
+bool AdsDataCollection::CanShowAds(std::string_view adsName) {
+  return WithAdsData(adsName, [](AdsData& data) { return data.CanShowAds(); });
+}
+
+void AdsDataCollection::OnWatchAdsCompleted(std::string_view adsName) {
+  WithAdsData(adsName, [](AdsData& data) { data.OnShowAds(); });
+}
+
+void AdsDataCollection::ResetAdsCount(std::string_view adsName) {
+  WithAdsData(adsName, [](AdsData& data) { data.adsCount = 0; });
+}
+
+int32_t AdsDataCollection::GetAdsCooldown(std::string_view adsName) {
+  return WithAdsData(adsName, [](AdsData& data) { return data.GetAdsCooldown(); });
+}
+
+int32_t AdsDataCollection::GetAdsCooldownSecond(std::string_view adsName) {
+  return WithAdsData(adsName, [](AdsData& data) { return data.GetAdsCooldownSecond(); });
+}
+
+AdsData* AdsDataCollection::GetAdsDataByName(std::string_view name) {
+  AdsData* found = nullptr;
+  for (AdsData& record : adsCollection)
+    if (record.adsName == name) found = &record;
+  return found;
+}
+
+}  // namespace brimlo

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "game/ads/ads_data.h"
+#include "game/ads/ads_setting.h"
+
+namespace brimlo {
+
+// The quota records of every kind of ad, in the order of the settings they were built from; the
+// content of the ads data file.
+struct AdsDataCollection {
+  std::vector<AdsData> adsCollection;
+
+  AdsDataCollection() = default;
+  // One new record per setting: count 0, never shown.
+  explicit AdsDataCollection(const std::vector<AdsSetting>& settings);
+
+  // Merges a loaded collection with the settings. When the settings have no more kinds than the
+  // collection holds, the collection stays exactly as it is (even with other names); otherwise it
+  // becomes one record per setting, each the stored record of that name if there is one.
+  void UpdateAdsCollection(const std::vector<AdsSetting>& settings);
+
+  // The operations of the record of that name. A name without a record answers from a throwaway
+  // record "default" that was never shown, and what is recorded on it is lost.
+  bool CanShowAds(std::string_view adsName);
+  void OnWatchAdsCompleted(std::string_view adsName);
+  void ResetAdsCount(std::string_view adsName);
+  int32_t GetAdsCooldown(std::string_view adsName);
+  int32_t GetAdsCooldownSecond(std::string_view adsName);
+
+  // The last record of that name, or null.
+  AdsData* GetAdsDataByName(std::string_view name);
+
+  template <class V>
+  void Fields(V& v) {
+    v("adsCollection", adsCollection);
+  }
+
+ private:
+  template <class F>
+  decltype(auto) WithAdsData(std::string_view name, F&& operation) {
+    if (AdsData* found = GetAdsDataByName(name)) return operation(*found);
+    AdsData throwaway("default");
+    return operation(throwaway);
+  }
+};
+
+}  // namespace brimlo

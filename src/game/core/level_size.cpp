@@ -1,0 +1,30 @@
+#include "game/core/level_size.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace brimlo {
+namespace {
+
+int32_t EntryNear(const std::vector<int32_t>& list, int32_t position) {
+  assert(!list.empty() && "playable tables have every list filled");
+  if (list.empty()) return 0;
+  return list[static_cast<std::size_t>(
+      std::clamp<int64_t>(position, 0, static_cast<int64_t>(list.size()) - 1))];
+}
+
+}  // namespace
+
+LevelSize ReadLevelSize(const LevelData& tables, const PlayerData& player) {
+  constexpr int64_t kSecondsPerMinute = 60;
+  if (player.level < LevelData::kFixedLevels) {
+    return {EntryNear(tables.objectSetQty, player.level),
+            EntryNear(tables.time, player.level) * kSecondsPerMinute};
+  }
+  LevelSize size{EntryNear(tables.objectMilestone, player.objectMilestone),
+                 EntryNear(tables.timeMilestone, player.timeMilestone) * kSecondsPerMinute};
+  if (player.loseCount >= 3) size.timeSeconds += std::min<int64_t>(90, 30 * int64_t{player.loseCount} - 60);
+  return size;
+}
+
+}  // namespace brimlo

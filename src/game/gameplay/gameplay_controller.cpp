@@ -1,0 +1,165 @@
+#include "game/gameplay/gameplay_controller.h"
+
+#include <algorithm>
+
+#include "engine/input/pointer_input.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text_label.h"
+#include "game/content/scene_names.h"
+#include "game/core/data_controller.h"
+#include "game/core/level_size.h"
+#include "game/gameplay/item_controller.h"
+#include "game/gameplay/item_touch.h"
+#include "game/services/analytics/tracking.h"
+#include "game/services/remote_config/remote_config_controller.h"
+#include "game/services/sound/sound_controller.h"
+
+namespace brimlo {
+namespace {
+
+void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void SetText(const engine::Ref<engine::TextLabel>& label, std::string text) {
+  if (label) label->SetText(std::move(text));
+}
+
+}  // namespace
+
+void GameplayController::Awake() {
+  Singleton::Awake();
+  GetRuntime().Time().targetFrameRate = 60;
+  // Opened without the start-up scene: go through it first.
+  if (!DataController::Existing()) GetRuntime().LoadScene(SceneNames::Splash);
+}
+
+void GameplayController::Start() {
+  SetItemContainerPosition();
+}
+
+glm::vec3 GameplayController::SlotPosition(std::size_t slot) const {
+  return mainCamera->ScreenToWorldPoint(itemContainers[slot]->GetTransform().Position());
+}
+
+void GameplayController::SetItemContainerPosition() {
+  const auto& screen = GetRuntime().Module<engine::Screen>();
+  const float ratio = static_cast<float>(screen.Height()) / static_cast<float>(screen.Width());
+  if (boxOfColliders) boxOfColliders->GetTransform().SetLocalScale({1.0f, 1.0f, ratio * 0.5625f * 0.9f});
+  StartRoutine(ISortLater());
+}
+
+engine::Routine GameplayController::ISortLater() {
+  co_await engine::WaitRealSeconds(0.01);
+  Sort();
+}
+
+void GameplayController::NewGame() {
+  Show(gameplay, true);
+  Show(timeArea, true);
+  Show(selectedItems, true);
+  EndGame = true;
+  GetRuntime().Time().timeScale = 1;
+  Show(panelGameOver, false);
+  Show(panelVictory, false);
+  ClearStuff();
+
+  const PlayerData& player = DataController::Instance().GetPlayerData();
+  const int L = player.level;
+  if (prgCombo && prgCombo->Object().Parent()) prgCombo->Object().Parent()->SetActive(L > 1);
+
+  const auto tables = RemoteConfigController::Instance().levelData();
+  const LevelSize size = ReadLevelSize(*tables, player);
+  ItemController& items = ItemController::Instance();
+  if (L < 30) {
+    const int S = size.sets;
+    const int U = player.objectUnlocked;
+    const int A = L < 1 ? 0 : tables->objectAddQty[static_cast<std::size_t>(L - 1)];
+    if (A != 0)
+      items.GenerateItems(S, S - 1, U - S);
+    else
+      items.GenerateItems(S, 0, U);
+  } else {
+    items.GenerateItems(size.sets, 0, 195);
+  }
+  totalItemSpawn = size.sets * 3;
+  time = static_cast<int>(size.timeSeconds);
+
+  SetText(txtObjectBo, std::to_string(totalItemSpawn / 3));
+  currentCombo = 0;
+  timeCombo = 0;
+  timeComboMax = 0;
+  currentStarBonus = 0;
+  totalItemClick = totalItemSpawn;
+  if (prgCombo) prgCombo->fillAmount = 0;
+  doingWin = false;
+  SetText(txtCombo, "");
+  SetText(txtLevel, "Level " + std::to_string(L + 1));
+  SetText(txtStar, "0");
+  Show(btnPause, player.tutorialState > 0);
+  StartRoutine(IUseItems(useMagnet, useTime));
+  Tracking::Track("Start", "level", Tracking::LevelValue(L));
+}
+
+void GameplayController::ClearStuff() {
+  ItemController::Instance().DespawnAllItems();
+  for (ItemTouch* item : itemArray) item->Despawn();
+  itemArray.clear();
+}
+
+void GameplayController::Update() {
+  const auto& pointer = GetRuntime().Module<engine::PointerInput>();
+  if (pointer.ReleasedThisFrame()) {
+    AddItem();
+    IsTouching = false;
+  }
+  if (pointer.PressedThisFrame()) IsTouching = true;
+  if (!EndGame) StepComboTimer();
+}
+
+void GameplayController::AddItem() {
+  ItemTouch* item = tempSelectedItem.Get();
+  if (!item || !CanTouch || EndGame || !item->CanTouch) return;
+  CanTouch = false;
+  item->AddItemToArray();
+  AddItem(*item, true);
+  tempSelectedItem.Reset();
+  totalItemClick -= 1;
+  if (totalItemClick <= 0) EndGame = true;
+  SoundController::Instance().PlaySound("tapObject");
+  ItemController::Instance().HideHandTut();
+}
+
+void GameplayController::AddItem(ItemTouch& item, bool check) {
+  const std::size_t n = itemArray.size();
+  if (n >= itemContainers.size()) return;
+  item.MoveToPosition(SlotPosition(n), check, false);
+  itemArray.push_back(&item);
+}
+
+void GameplayController::Sort() {
+  std::vector<ItemTouch*> sorted = itemArray;
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const ItemTouch* a, const ItemTouch* b) { return a->ID < b->ID; });
+  for (std::size_t k = 0; k < sorted.size() && k < itemContainers.size(); ++k)
+    sorted[k]->GetTransform().SetPosition(SlotPosition(k));
+}
+
+void GameplayController::RemoveItem(ItemTouch& item) {
+  auto it = std::find(itemArray.begin(), itemArray.end(), &item);
+  if (it != itemArray.end()) itemArray.erase(it);
+  item.Despawn();
+  Sort();
+}
+
+void GameplayController::OnMainMenu() {
+  ClearStuff();
+  Show(gameplay, false);
+  Show(timeArea, false);
+  Show(selectedItems, false);
+  Show(ItemController::Instance().hideScreen, true);
+}
+
+}  // namespace brimlo

@@ -1,0 +1,136 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "engine/scene/event.h"
+#include "engine/scene/ref.h"
+#include "game/tools/singleton.h"
+
+namespace engine {
+class Camera;
+class Image;
+class TextLabel;
+struct Prefab;
+}  // namespace engine
+
+namespace brimlo {
+
+class FlyingItem;
+class ItemTouch;
+class Magnet;
+
+// Runs one level from start to end: starts and clears it, takes taps, keeps the tray ordered by
+// kind, collects sets, pays combos and stars, counts down, wins and loses, and applies boosters.
+enum class LevelResult { Won, OutOfBox, OutOfTime };
+
+class GameplayController : public Torvik::Tools::Singleton<GameplayController> {
+ public:
+  static constexpr int kTraySlots = 7;
+
+  // Raised when a level is won (at the level-up) or lost, for tools that watch play.
+  engine::Event<LevelResult> LevelEnded;
+
+  // Scene references.
+  engine::Ref<engine::SceneObject> gameplay, timeArea, selectedItems;
+  std::vector<engine::Ref<engine::SceneObject>> itemContainers;  // slot anchors: x, y in pixels, z depth
+  engine::Ref<engine::SceneObject> boxOfColliders;
+  engine::Ref<engine::SceneObject> panelGameOver, panelVictory;
+  engine::Ref<engine::TextLabel> txtLevel, txtStar, txtTimeLeft, txtCombo, txtObjectBo;
+  engine::Ref<engine::Image> prgCombo;
+  engine::Ref<engine::SceneObject> btnPause;
+  engine::Ref<engine::Camera> mainCamera;
+  engine::Ref<engine::SceneObject> magnet, magnetChild, ufoChild;
+  std::vector<engine::Ref<engine::SceneObject>> magnetChilds;
+  const engine::Prefab* fxMerge = nullptr;
+  const engine::Prefab* flyItem = nullptr;
+  const engine::Prefab* flyTime = nullptr;
+  engine::Ref<engine::SceneObject> spawnStar, iconStar, spawnTime, iconTime, iconTime2, tfTxtTimeLeft;
+
+  // Tuning values of the scene.
+  float SpeedMoveItem = 1;
+  float SpeedRotateItem = 1;
+  float SpeedScaleItem = 1;
+  float SpeedMergeItem = 1;
+  int delayMerge = 100;  // milliseconds
+  float speedTest = 30;
+  float speedTest2 = 1;
+
+  // Level state.
+  std::vector<ItemTouch*> itemArray;  // the tray list, in the order items were added
+  engine::Ref<ItemTouch> tempSelectedItem;
+  bool CanTouch = false;
+  bool IsTouching = false;
+  bool EndGame = true;
+  int totalItemSpawn = 0;
+  int totalItemClick = 0;
+  int time = 0;
+  int currentCombo = 0;
+  float timeCombo = 0;
+  float timeComboMax = 0;
+  int currentStarBonus = 0;
+  bool useMagnet = false;
+  bool useTime = false;
+  bool usingMagnet = false;
+  bool doingWin = false;
+
+  // The level and the tray.
+  void NewGame();
+  void ClearStuff();
+  void AddItem();
+  void AddItem(ItemTouch& item, bool check);
+  void RemoveItem(ItemTouch& item);
+  void Sort();
+  void SetItemContainerPosition();
+  void OnMainMenu();
+
+  // Collection, combo and stars.
+  void CheckShuffleAndCollect();
+  void CheckCombo();
+  int CountObjectAds() const { return countObjectAds_; }
+  void SetCountObjectAds(int value);
+
+  // Countdown, win and loss.
+  void StarTimeCountdown();
+  void StopTimeCountdown();
+  void OnWinLevel();
+  void OnLoseLevel(bool outOfBox);
+  void OnLevelUp();
+  void OnPause();
+  void OnResume();
+  void OnClearBoxes();
+  void OnAddMoreTime();
+
+  // Boosters.
+  void Magnet(int group, bool ufo);
+  // False when no set can be hinted; nothing moves then and the booster is not spent.
+  bool Hint();
+
+  // The world point of a tray slot.
+  glm::vec3 SlotPosition(std::size_t slot) const;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void ShowTime(int seconds);
+  void StepComboTimer();
+  std::vector<std::vector<ItemTouch*>> TouchableSetsInBox() const;
+  engine::Routine ISortLater();
+  engine::Routine ICheckShuffleAndCollect();
+  engine::Routine ISpawnStar();
+  engine::Routine ICountdownTime();
+  engine::Routine ICheckWin();
+  engine::Routine IOnWinLevel();
+  engine::Routine IUseItems(bool withMagnet, bool withTime);
+  engine::Routine IMagnet(int group);
+  engine::Routine IMoveMagnetItem(ItemTouch* itemm, int index);
+  engine::Routine IHint(std::vector<ItemTouch*> list);
+  engine::Routine IReleaseEndGame(double realSeconds);
+
+  int countObjectAds_ = 0;
+  engine::RoutineHandle CCountdownTime;
+};
+
+}  // namespace brimlo

@@ -1,0 +1,155 @@
+// The countdown, the win and its time stars, the level-up, losing, pause and the two continues.
+#include <fmt/format.h>
+#include <algorithm>
+
+#include "engine/scene/runtime.h"
+#include "engine/ui/text_label.h"
+#include "game/ads/ads_controller.h"
+#include "game/core/data_controller.h"
+#include "game/gameplay/flying_item.h"
+#include "game/gameplay/gameplay_controller.h"
+#include "game/gameplay/item_controller.h"
+#include "game/gameplay/item_touch.h"
+#include "game/services/analytics/tracking.h"
+#include "game/services/remote_config/remote_config_controller.h"
+#include "game/services/sound/sound_controller.h"
+#include "game/tools/tools.h"
+#include "game/ui/main_menu_controller.h"
+#include "game/ui/panel_controller.h"
+
+namespace brimlo {
+namespace {
+
+void Open(const engine::Ref<PanelController>& panel) {
+  if (panel) panel->OnOpen();
+}
+
+}  // namespace
+
+void GameplayController::ShowTime(int seconds) {
+  if (!txtTimeLeft) return;
+  const int shown = std::max(0, seconds);
+  txtTimeLeft->SetText(fmt::format("{:02}:{:02}", (shown / 60) % 60, shown % 60));
+}
+
+void GameplayController::StarTimeCountdown() {
+  StopRoutine(CCountdownTime);
+  CCountdownTime = StartRoutine(ICountdownTime());
+}
+
+void GameplayController::StopTimeCountdown() {
+  StopRoutine(CCountdownTime);
+}
+
+engine::Routine GameplayController::ICountdownTime() {
+  ShowTime(time);
+  if (!EndGame) time -= 1;
+  if (time >= 0) {
+    co_await engine::WaitSeconds(1);
+    CCountdownTime = StartRoutine(ICountdownTime());
+  } else {
+    OnLoseLevel(false);
+  }
+}
+
+engine::Routine GameplayController::ICheckWin() {
+  if (DataController::Instance().Level() > 0) co_await engine::WaitSeconds(1);
+  if (totalItemSpawn == 0 || totalItemClick == 0) OnWinLevel();
+}
+
+void GameplayController::OnWinLevel() {
+  if (doingWin) return;
+  EndGame = true;
+  doingWin = true;
+  StartRoutine(IOnWinLevel());
+}
+
+engine::Routine GameplayController::IOnWinLevel() {
+  if (DataController::Instance().Level() > 0) co_await engine::WaitSeconds(1);
+  float newTime = static_cast<float>(time);
+  StopTimeCountdown();
+  const glm::vec3 icon = iconStar ? iconStar->GetTransform().Position() : glm::vec3(0);
+  while (newTime > 0) {
+    newTime -= 30;
+    currentStarBonus += 1;
+    FlyingItem::Init(flyItem, tfTxtTimeLeft.Get(), {icon.x + 25, icon.y - 25, 0}, [this] {
+      SoundController::Instance().PlaySound("starCollect");
+      if (txtStar) txtStar->SetText(Torvik::Tools::Tools::FormatNum(currentStarBonus));
+    });
+    ShowTime(static_cast<int>(std::max(0.0f, newTime)));
+    co_await engine::WaitSeconds(0.1);
+  }
+  co_await engine::WaitSeconds(1);
+  OnLevelUp();
+}
+
+void GameplayController::OnLevelUp() {
+  DataController& data = DataController::Instance();
+  PlayerData& player = data.GetPlayerData();
+  data.SetLevel(player.level + 1);
+  const int L = player.level;
+  MainMenuController& menu = MainMenuController::Instance();
+  if (L >= 5) {
+    Open(menu.claimStarPanel);
+  } else {
+    data.SetStar(player.star + currentStarBonus);
+    const auto tables = RemoteConfigController::Instance().levelData();
+    if (tables->objectAddQty[static_cast<std::size_t>(L - 1)] != 0) Open(menu.newPackPanel);
+    Open(menu.nextStagePanel);
+  }
+  if ((player.loseCount > 7 || player.loseCount == 2) && L >= 30) player.loseCount += 1;
+  if (L >= 30) data.GenerateLevelDifficult();
+  player.winCount = L % 5 == 0 ? 5 : 0;
+  data.SetUfoCount(data.UfoCount() + 1);
+  SoundController::Instance().PlaySound("gameReward");
+  if (player.tutorialState == 0) player.tutorialState = 1;
+  AdsController& ads = AdsController::Instance();
+  if (!ads.BannerShowed() && L >= RemoteConfigController::Instance().adsConfig()->levelShow) ads.LoadBanner();
+  LevelEnded.Invoke(LevelResult::Won);
+}
+
+void GameplayController::OnLoseLevel(bool outOfBox) {
+  EndGame = true;
+  DataController& data = DataController::Instance();
+  PlayerData& player = data.GetPlayerData();
+  if (player.loseCount <= 1 && player.level >= 30) player.loseCount += 1;
+  MainMenuController& menu = MainMenuController::Instance();
+  Open(outOfBox ? menu.outOfBoxPanel : menu.outOfTimePanel);
+  data.SetUfoCount(data.UfoCount() - 1);
+  SoundController::Instance().PlaySound("softFail");
+  LevelEnded.Invoke(outOfBox ? LevelResult::OutOfBox : LevelResult::OutOfTime);
+}
+
+void GameplayController::OnPause() {
+  if (EndGame) return;
+  EndGame = true;
+  Open(MainMenuController::Instance().pausePanel);
+  AdsController::Instance().ShowInterstitial(0);
+}
+
+engine::Routine GameplayController::IReleaseEndGame(double realSeconds) {
+  co_await engine::WaitRealSeconds(realSeconds);
+  EndGame = false;
+}
+
+void GameplayController::OnResume() {
+  if (PanelController* pause = MainMenuController::Instance().pausePanel.Get()) pause->OnClose();
+  StartRoutine(IReleaseEndGame(0.5));
+}
+
+void GameplayController::OnClearBoxes() {
+  ItemController& items = ItemController::Instance();
+  for (ItemTouch* item : itemArray) items.MoveToSpawnpoint(*item);
+  totalItemClick += 7;
+  itemArray.clear();
+  Tracking::TrackLevel("ResetSlot");
+}
+
+void GameplayController::OnAddMoreTime() {
+  time += 60;
+  StarTimeCountdown();
+  StartRoutine(IReleaseEndGame(0.5));
+  Tracking::TrackLevel("AddTime");
+}
+
+}  // namespace brimlo

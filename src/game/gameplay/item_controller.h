@@ -1,0 +1,46 @@
+#pragma once
+#include <vector>
+
+#include "engine/scene/ref.h"
+#include "game/gameplay/item_template.h"
+#include "game/tools/singleton.h"
+
+namespace brimlo {
+
+class ItemTouch;
+
+// The box: the item templates, the spawn point above the box and the items in play that have not
+// been tapped. Drops a level's items, points the first level's hand, shuffles and clears the box.
+class ItemController : public Torvik::Tools::Singleton<ItemController> {
+ public:
+  engine::Ref<engine::SceneObject> spawnPoint;
+  std::vector<ItemTemplate*> itemTemplates;
+  std::vector<ItemTemplate*> tutItemTemplates;
+  engine::Ref<engine::SceneObject> hideScreen;
+  engine::Ref<engine::SceneObject> handTut;
+  std::vector<ItemTouch*> itemArray;  // the box list, in spawn order
+  float rangeX = 2;
+  float rangeZ = 3;
+  engine::RoutineHandle CReshowHandTut;
+
+  void GenerateItems(int qty, int startItem, int length);
+  int GenerateItems(int difficultMin, int difficultMax);
+  void CheckHandTut();
+  void HideHandTut();
+  void ShuffleItems();
+  void DespawnAllItems();
+  void MoveToSpawnpoint(ItemTouch& item);
+
+ protected:
+  void Start() override;
+
+ private:
+  // Three of each kind in a row: k1, k1, k1, k2, k2, k2, ...
+  static std::vector<ItemTemplate*> ThreeOfEach(const std::vector<ItemTemplate*>& kinds);
+  std::vector<ItemTemplate*> ChooseKinds(int qty, int startItem, int length) const;
+  void Show(engine::Ref<engine::SceneObject>& object, bool shown);
+  engine::Routine IGenerateItems(std::vector<ItemTemplate*> itemsToGenerate);
+  engine::Routine IReshowHandTut();
+};
+
+}  // namespace brimlo

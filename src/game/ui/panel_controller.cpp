@@ -1,0 +1,63 @@
+#include "game/ui/panel_controller.h"
+
+#include "engine/platform/log.h"
+#include "engine/scene/scene_object.h"
+#include "game/ui/main_menu_controller.h"
+
+namespace brimlo {
+
+void PanelController::OnOpen(PanelController* reOpen) {
+  reOpenPanel = engine::RefTo(reOpen);
+  force = false;
+  // Its queue steps run inside this call: if it was the showing panel, the queue has moved on.
+  if (reOpen) reOpen->OnClose();
+  MainMenuController& menu = MainMenuController::Instance();
+  if (menu.currentPanel == this) return;
+  menu.queuePanelsToOpen.push_back(engine::RefTo(this));
+  menu.PopPanel();
+}
+
+void PanelController::OnOpenForce() {
+  force = true;
+  Init();
+}
+
+void PanelController::Init() {
+  Object().SetActive(true);
+}
+
+void PanelController::OnClose() {
+  if (!Object().ActiveSelf()) return;
+  if (Object().ActiveInHierarchy()) {
+    StartRoutine(IOnClose());
+    return;
+  }
+  // Shown on a hidden canvas: no routine can run there, yet the queue must not stay held by it.
+  if (!force) ReleaseQueue();
+  Object().SetActive(false);
+}
+
+engine::Routine PanelController::IOnClose() {
+  if (!force) ReleaseQueue();
+  if (engine::AnimationPlayer* player = anim.Get()) player->Play(kCloseState);
+  co_await engine::WaitRealSeconds(kCloseSeconds);
+  Object().SetActive(false);
+}
+
+void PanelController::Awake() {
+  anim = engine::RefTo(Object().GetComponent<engine::AnimationPlayer>());
+  if (!anim) engine::log::Warning("Panel {} has no animation player; it closes without animating", Object().Name());
+}
+
+void PanelController::OnDisable() {
+  if (!Object().DestroyPending()) Object().SetActive(false);
+}
+
+void PanelController::ReleaseQueue() {
+  MainMenuController& menu = MainMenuController::Instance();
+  if (PanelController* again = reOpenPanel.Get()) again->OnOpen();
+  if (menu.currentPanel == this) menu.currentPanel.Reset();
+  menu.PopPanel();
+}
+
+}  // namespace brimlo

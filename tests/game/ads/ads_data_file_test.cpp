@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/platform/log.h"
+#include "game/ads/ads_fixture.h"
+#include "game/ads/binary_string_record.h"
+
+namespace brimlo {
+namespace {
+
+using namespace std::string_literals;
+using testing::AdsFixture;
+
+// The framing around a JSON text of 73 bytes (0x49).
+const std::string kFreshFile =
+    "\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00"
+    "\x06\x01\x00\x00\x00\x49"
+    R"({"adsCollection":[{"adsName":"default","adsCount":0,"adsTimeStamp":0.0}]})"
+    "\x0b"s;
+
+std::string FileWith(const std::string& json) {
+  return EncodeBinaryStringRecord(json);
+}
+
+TEST(AdsDataFile, FirstStartWritesOneFreshDefaultRecord) {
+  AdsFixture f(0);
+  EXPECT_EQ(f.AdsFileBytes(), kFreshFile);
+  EXPECT_EQ(f.Ads().dataPath(), f.AdsFile().string());
+  EXPECT_FALSE(std::filesystem::exists(f.dir.path() / "ads_data.dat.tmp"));
+}
+
+TEST(AdsDataFile, AnUnreadableFileIsReplacedAndTheStartGoesOn) {
+  const std::string valid =
+      FileWith(R"({"adsCollection":[{"adsName":"default","adsCount":1,"adsTimeStamp":5.0}]})");
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"garbage", "this is not an ads data file at all"},
+      {"empty file", ""},
+      {"cut short", valid.substr(0, valid.size() - 10)},
+      {"malformed JSON", FileWith(R"({"adsCollection":[{"adsName":)")},
+      {"JSON of another shape", FileWith(R"({"adsCollection":[{"adsCount":"one"}]})")},
+      {"JSON that is no object", FileWith("[1,2,3]")},
+  };
+  for (const Case& c : cases) {
+    AdsFixture f(0);
+    f.WriteAdsFile(c.bytes);
+    engine::log::Capture log;
+    f.Start(0, 2);
+    EXPECT_TRUE(log.Contains("[error] The ads data file")) << c.name;
+    EXPECT_EQ(f.AdsFileBytes(), kFreshFile) << c.name;
+    EXPECT_TRUE(f.Ads().CanShowAds("default")) << c.name;
+    f.RunTo(4);
+    EXPECT_EQ(f.runtime->ActiveScene(), "Gameplay") << c.name;
+  }
+}
+
+TEST(AdsDataFile, BytesAfterTheEndRecordAreIgnored) {
+  AdsFixture f(0);
+  const std::string stored =
+      FileWith(R"({"adsCollection":[{"adsName":"default","adsCount":1,"adsTimeStamp":5.5}]})");
+  f.WriteAdsFile(stored + "\x06\x01\x00\x00\x00\x03xyz\x0b trailing junk"s);
+  engine::log::Capture log;
+  f.Start(0, 2);
+  EXPECT_FALSE(log.Contains("[error]"));
+  const AdsData& record = f.Ads().adsDataCollection().adsCollection.at(0);
+  EXPECT_EQ(record.adsCount, 1);
+  EXPECT_EQ(record.adsTimeStamp, 5.5);
+}
+
+TEST(AdsDataFile, TheMergeKeepsALongerStoredListAndRebuildsAnEmptyOne) {
+  struct Case {
+    const char* stored;
+    std::vector<std::string> names;  // in memory after the start
+  };
+  const Case cases[] = {
+      {R"({"adsCollection":[{"adsName":"video","adsCount":2,"adsTimeStamp":7.0},)"
+       R"({"adsName":"default","adsCount":1,"adsTimeStamp":5.5}]})",
+       {"video", "default"}},
+      {R"({"adsCollection":[{"adsName":"other","adsCount":1,"adsTimeStamp":3.0}]})", {"other"}},
+      {R"({"adsCollection":[]})", {"default"}},
+      {R"({})", {"default"}},
+  };
+  for (const Case& c : cases) {
+    AdsFixture f(0);
+    f.WriteAdsFile(FileWith(c.stored));
+    f.Start(0, 2);
+    std::vector<std::string> names;
+    for (const AdsData& record : f.Ads().adsDataCollection().adsCollection) names.push_back(record.adsName);
+    EXPECT_EQ(names, c.names) << c.stored;
+    EXPECT_EQ(f.AdsFileBytes(), FileWith(c.stored)) << "a merge alone writes nothing: " << c.stored;
+  }
+}
+
+TEST(AdsDataFile, TheMergeTakesTheLastStoredRecordOfTheName) {
+  AdsDataCollection stored;
+  stored.adsCollection = {AdsData("default"), AdsData("default")};
+  stored.adsCollection[1].adsCount = 4;
+  stored.UpdateAdsCollection({AdsSetting{}, AdsSetting{"video", 2, 60}, AdsSetting{"banner", 1, 10}});
+  ASSERT_EQ(stored.adsCollection.size(), 3u);
+  EXPECT_EQ(stored.adsCollection[0].adsCount, 4);
+  EXPECT_EQ(stored.adsCollection[1].adsName, "video");
+  EXPECT_EQ(stored.adsCollection[1].adsCount, 0);
+}
+
+TEST(AdsDataFile, AFailedWriteKeepsTheOldFileAndTheRecordsInMemory) {
+  AdsFixture f(0);
+  std::filesystem::create_directory(f.dir.path() / "ads_data.dat.tmp");  // the new content cannot go there
+  engine::log::Capture log;
+  f.Ads().OnWatchAdsCompleted("default");
+  EXPECT_TRUE(log.Contains("[error] The ads data could not be written"));
+  EXPECT_EQ(f.AdsFileBytes(), kFreshFile);
+  EXPECT_EQ(f.Ads().adsDataCollection().adsCollection.at(0).adsCount, 1);
+}
+
+TEST(AdsDataFile, ResetDataWritesFreshRecords) {
+  AdsFixture f(0);
+  f.Ads().OnWatchAdsCompleted("default");
+  EXPECT_NE(f.AdsFileBytes(), kFreshFile);
+  f.Ads().ResetData();
+  EXPECT_EQ(f.AdsFileBytes(), kFreshFile);
+}
+
+}  // namespace
+}  // namespace brimlo

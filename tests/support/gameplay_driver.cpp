@@ -1,0 +1,71 @@
+#include "support/gameplay_driver.h"
+
+#include "engine/input/pointer_input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+#include "game/content/scene_names.h"
+#include "game/core/data_controller.h"
+#include "game/game_setup.h"
+
+namespace brimlo::testing {
+
+void GameplayDriver::StartUp() {
+  InstallGame(*f_.runtime);
+  FramesUntil([&] { return f_.runtime->ActiveScene() == SceneNames::Gameplay; }, 60 * 5);
+  f_.Frames(2);
+}
+
+void GameplayDriver::StartLevel(int level) {
+  PlayerData& player = DataController::Instance().GetPlayerData();
+  player.level = level;
+  player.tutorialState = level > 0 ? 1 : 0;
+  Gameplay().NewGame();
+}
+
+bool GameplayDriver::FramesUntil(const std::function<bool()>& condition, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (condition()) return true;
+    f_.Frames(1);
+  }
+  return condition();
+}
+
+bool GameplayDriver::UntilTouchOpens(int maxFrames) {
+  return FramesUntil([&] { return Gameplay().CanTouch && !Gameplay().EndGame; }, maxFrames);
+}
+
+glm::vec2 GameplayDriver::ScreenPointOf(const ItemTouch& item) const {
+  return glm::vec2(Gameplay().mainCamera->WorldToScreenPoint(item.GetTransform().Position()));
+}
+
+void GameplayDriver::Tap(const ItemTouch& item) {
+  auto& pointer = f_.runtime->Module<engine::PointerInput>();
+  const glm::vec2 at = ScreenPointOf(item);
+  pointer.InjectPress(at);
+  pointer.InjectRelease(at);
+  f_.Frames(1);
+}
+
+bool GameplayDriver::InPlainSight(const ItemTouch& item) const {
+  const engine::Camera& camera = *Gameplay().mainCamera;
+  const engine::Ray ray = camera.ScreenPointToRay(ScreenPointOf(item));
+  auto& physics = f_.runtime->Module<engine::PhysicsWorld>();
+  auto hit = physics.Raycast(ray.origin, ray.direction, 1000.0f,
+                             f_.runtime->Module<engine::PointerInput>().PickMask());
+  return hit && &hit->collider->Object() == &item.Object();
+}
+
+ItemTouch* GameplayDriver::TappableItemOfKind(int id) const {
+  for (ItemTouch* item : Items().itemArray)
+    if (item->ID == id && item->CanTouch && InPlainSight(*item)) return item;
+  return nullptr;
+}
+
+ItemTouch* GameplayDriver::AnyTappableItem() const {
+  for (ItemTouch* item : Items().itemArray)
+    if (item->CanTouch && InPlainSight(*item)) return item;
+  return nullptr;
+}
+
+}  // namespace brimlo::testing

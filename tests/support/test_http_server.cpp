@@ -1,0 +1,138 @@
+#include "support/test_http_server.h"
+
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include "support/child_process.h"
+#include "support/temp_dir.h"
+
+namespace brimlo::testing {
+namespace {
+
+constexpr const char* kHost = "127.0.0.1";
+
+void MakeCertificate(const std::filesystem::path& cert, const std::filesystem::path& key) {
+  const RunResult made =
+      RunProgram({"/usr/bin/openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt",
+                  "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", key.string(), "-out", cert.string(),
+                  "-days", "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+  if (made.exitCode != 0) throw std::runtime_error("openssl could not make a certificate: " + made.err);
+}
+
+}  // namespace
+
+struct TestHttpServer::Impl {
+  Scheme scheme;
+  TempDir dir;
+  std::filesystem::path cert = dir.path() / "cert.pem";
+  std::filesystem::path key = dir.path() / "key.pem";
+  std::unique_ptr<httplib::Server> server;
+  std::thread thread;
+  int port = 0;
+
+  mutable std::mutex mutex;
+  std::condition_variable stopped;
+  bool stopping = false;
+  std::map<std::string, std::function<TestReply()>> routes;
+  std::map<std::string, int> requests;
+
+  void Answer(const httplib::Request& request, httplib::Response& response) {
+    std::function<TestReply()> route;
+    {
+      std::lock_guard lock(mutex);
+      ++requests[request.path];
+      if (auto found = routes.find(request.path); found != routes.end()) route = found->second;
+    }
+    if (!route) {
+      response.status = 404;
+      return;
+    }
+    const TestReply reply = route();
+    if (reply.delaySeconds > 0) {
+      std::unique_lock lock(mutex);
+      stopped.wait_for(lock, std::chrono::duration<double>(reply.delaySeconds), [this] { return stopping; });
+    }
+    response.status = reply.status;
+    for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+    response.set_content(reply.body, "application/json");
+  }
+};
+
+TestHttpServer::TestHttpServer(Scheme scheme) : impl_(std::make_unique<Impl>()) {
+  impl_->scheme = scheme;
+  if (scheme == Scheme::Https) {
+    MakeCertificate(impl_->cert, impl_->key);
+    impl_->server = std::make_unique<httplib::SSLServer>(impl_->cert.c_str(), impl_->key.c_str());
+  } else {
+    impl_->server = std::make_unique<httplib::Server>();
+  }
+  impl_->server->Get(".*",
+                     [impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {
+                       impl->Answer(request, response);
+                     });
+  impl_->port = impl_->server->bind_to_any_port(kHost);
+  if (impl_->port <= 0) throw std::runtime_error("the test server cannot bind to 127.0.0.1");
+  impl_->thread = std::thread([server = impl_->server.get()] { server->listen_after_bind(); });
+  // stop() is only heard once the loop runs.
+  while (!impl_->server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+TestHttpServer::~TestHttpServer() {
+  {
+    std::lock_guard lock(impl_->mutex);
+    impl_->stopping = true;
+  }
+  impl_->stopped.notify_all();
+  impl_->server->stop();
+  impl_->thread.join();
+}
+
+void TestHttpServer::Route(const std::string& path, std::function<TestReply()> reply) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->routes[path] = std::move(reply);
+}
+
+void TestHttpServer::Route(const std::string& path, TestReply reply) {
+  Route(path, [reply = std::move(reply)] { return reply; });
+}
+
+std::string TestHttpServer::Url(std::string_view path) const {
+  return std::string(impl_->scheme == Scheme::Https ? "https" : "http") + "://" + kHost + ":" +
+         std::to_string(impl_->port) + std::string(path);
+}
+
+const std::filesystem::path& TestHttpServer::CertificateFile() const {
+  return impl_->cert;
+}
+
+int TestHttpServer::Requests(const std::string& path) const {
+  std::lock_guard lock(impl_->mutex);
+  auto found = impl_->requests.find(path);
+  return found == impl_->requests.end() ? 0 : found->second;
+}
+
+std::string UnusedLocalUrl(std::string_view scheme) {
+  // A port the system hands out and takes back at once stays free for the test's few moments.
+  const int probe = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (probe < 0 || bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+    throw std::runtime_error("no free port on 127.0.0.1");
+  close(probe);
+  return std::string(scheme) + "://" + kHost + ":" + std::to_string(ntohs(address.sin_port)) + "/config.json";
+}
+
+}  // namespace brimlo::testing
