@@ -1,5 +1,7 @@
 #include "support/gameplay_driver.h"
 
+#include <algorithm>
+
 #include "engine/input/pointer_input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -66,6 +68,30 @@ ItemTouch* GameplayDriver::AnyTappableItem() const {
   for (ItemTouch* item : Items().itemArray)
     if (item->CanTouch && InPlainSight(*item)) return item;
   return nullptr;
+}
+
+}  // namespace brimlo::testing
+
+namespace brimlo::testing {
+
+void GameplayDriver::Send(ItemTouch& item) {
+  Gameplay().tempSelectedItem = engine::RefTo(&item);
+  Gameplay().AddItem();
+  FramesUntil([&] { return Gameplay().CanTouch; });
+}
+
+std::vector<ItemTouch*> GameplayDriver::BoxItemsOfKind(int id) const {
+  std::vector<ItemTouch*> found;
+  for (ItemTouch* item : Items().itemArray)
+    if (item->ID == id && item->CanTouch) found.push_back(item);
+  return found;
+}
+
+std::vector<int> GameplayDriver::KindsInBox() const {
+  std::vector<int> kinds;
+  for (const ItemTouch* item : Items().itemArray)
+    if (std::find(kinds.begin(), kinds.end(), item->ID) == kinds.end()) kinds.push_back(item->ID);
+  return kinds;
 }
 
 }  // namespace brimlo::testing

@@ -31,6 +31,13 @@ class GameplayDriver {
   ItemTouch* TappableItemOfKind(int id) const;
   ItemTouch* AnyTappableItem() const;
 
+  // Sends a box item to the tray as a successful tap does (without the pointer), then runs frames
+  // until its landing's set test is over.
+  void Send(ItemTouch& item);
+  // Every touchable box item of that kind, in box order; and the kinds in the box, in box order.
+  std::vector<ItemTouch*> BoxItemsOfKind(int id) const;
+  std::vector<int> KindsInBox() const;
+
   GameplayController& Gameplay() const { return GameplayController::Instance(); }
   ItemController& Items() const { return ItemController::Instance(); }
 

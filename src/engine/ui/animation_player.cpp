@@ -122,8 +122,7 @@ void AnimationPlayer::Apply() {
 
 void AnimationPlayer::Restore() {
   Transform& transform = GetTransform();
-  if (rest_.position)
-    transform.SetLocalPosition(glm::vec3(*rest_.position, transform.LocalPosition().z));
+  if (rest_.position) transform.SetLocalPosition(glm::vec3(*rest_.position, transform.LocalPosition().z));
   if (rest_.scale) transform.SetLocalScale(*rest_.scale);
   if (UiRect* rect = Object().GetComponent<UiRect>(); rect && rest_.alpha) rect->alpha = *rest_.alpha;
   rest_ = {};

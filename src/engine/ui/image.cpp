@@ -21,13 +21,17 @@ ScreenRect Image::FilledRect() const {
   const float fill = Fill();
   if (fillMethod == FillMethod::Horizontal) {
     const float width = rect.Size().x * fill;
-    if (fillReversed) rect.min.x = rect.max.x - width;
-    else rect.max.x = rect.min.x + width;
+    if (fillReversed)
+      rect.min.x = rect.max.x - width;
+    else
+      rect.max.x = rect.min.x + width;
   } else {
     // Screen y grows downwards: a bar filling upwards keeps its bottom edge.
     const float height = rect.Size().y * fill;
-    if (fillReversed) rect.max.y = rect.min.y + height;
-    else rect.min.y = rect.max.y - height;
+    if (fillReversed)
+      rect.max.y = rect.min.y + height;
+    else
+      rect.min.y = rect.max.y - height;
   }
   return rect;
 }

@@ -14,7 +14,8 @@ void Collect(const SceneObject& object, std::vector<Graphic*>& out) {
     if (graphic->Enabled()) out.push_back(graphic);
   for (const SceneObject* child : object.Children())
     // A canvas further down is a root of its own, drawn in its own turn.
-    if (child->ActiveSelf() && !child->DestroyPending() && !child->GetComponent<Canvas>()) Collect(*child, out);
+    if (child->ActiveSelf() && !child->DestroyPending() && !child->GetComponent<Canvas>())
+      Collect(*child, out);
 }
 
 }  // namespace

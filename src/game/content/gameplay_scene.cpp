@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/runtime.h"
 #include "game/content/box_layout.h"
-#include "game/content/effect_templates.h"
+#include "game/content/gameplay_hud.h"
 #include "game/content/item_templates.h"
 #include "game/content/screen_point_anchor.h"
 #include "game/core/booster_database.h"
@@ -56,9 +56,10 @@ engine::SceneObject& BuildBox(engine::Runtime& runtime) {
   return box;
 }
 
-std::vector<engine::Ref<engine::SceneObject>> BuildTraySlots(engine::Runtime& runtime) {
+void BuildTraySlots(engine::Runtime& runtime, GameplayController& gameplay) {
   std::vector<engine::Ref<engine::SceneObject>> slots;
-  engine::SceneObject& tray = runtime.CreateObject("itemContainers");
+  engine::SceneObject& tray = runtime.CreateObject("selectedItems");
+  gameplay.selectedItems = tray.GetRef();
   for (int k = 0; k < GameplayController::kTraySlots; ++k) {
     engine::SceneObject& slot = runtime.CreateObject("Slot" + std::to_string(k), &tray);
     auto& anchor = slot.AddComponent<ScreenPointAnchor>();
@@ -67,7 +68,7 @@ std::vector<engine::Ref<engine::SceneObject>> BuildTraySlots(engine::Runtime& ru
     anchor.Place();
     slots.push_back(slot.GetRef());
   }
-  return slots;
+  gameplay.itemContainers = std::move(slots);
 }
 
 // The magnet rig: a kinematic body with a trigger volume that flies across the box, three catch
@@ -92,30 +93,6 @@ void BuildMagnetRig(engine::Runtime& runtime, GameplayController& gameplay) {
   ufo.GetTransform().SetLocalPosition({0, 2.0f, 0});
   ufo.SetActive(false);
   gameplay.ufoChild = ufo.GetRef();
-}
-
-engine::Ref<engine::SceneObject> HudAnchor(engine::Runtime& runtime, engine::SceneObject& hud,
-                                           const char* name, glm::vec2 fraction) {
-  engine::SceneObject& anchor = runtime.CreateObject(name, &hud);
-  auto& place = anchor.AddComponent<ScreenPointAnchor>();
-  place.fraction = fraction;
-  place.depth = 0;
-  place.Place();
-  return anchor.GetRef();
-}
-
-// The points of the head-up display that rewards fly between, in screen pixels.
-void BuildHudAnchors(engine::Runtime& runtime, GameplayController& gameplay) {
-  engine::SceneObject& hud = runtime.CreateObject("HudAnchors");
-  gameplay.spawnStar = HudAnchor(runtime, hud, "spawnStar", {0.5f, kSlotRowFraction});
-  gameplay.iconStar = HudAnchor(runtime, hud, "iconStar", {0.12f, 0.05f});
-  gameplay.tfTxtTimeLeft = HudAnchor(runtime, hud, "tfTxtTimeLeft", {0.5f, 0.05f});
-  gameplay.spawnTime = HudAnchor(runtime, hud, "spawnTime", {0.5f, 0.5f});
-  gameplay.iconTime = HudAnchor(runtime, hud, "iconTime", {0.5f, 0.05f});
-  gameplay.iconTime2 = HudAnchor(runtime, hud, "iconTime2", {0.42f, 0.05f});
-  gameplay.flyItem = &EffectTemplates::FlyStar();
-  gameplay.flyTime = &EffectTemplates::FlyTime();
-  gameplay.fxMerge = &EffectTemplates::Merge();
 }
 
 }  // namespace
@@ -143,13 +120,13 @@ void BuildGameplayScene(engine::Runtime& runtime) {
   auto& gameplay = runtime.CreateObject("GameplayController").AddComponent<GameplayController>();
   gameplay.mainCamera = engine::RefTo(&camera);
   gameplay.boxOfColliders = box.GetRef();
-  gameplay.itemContainers = BuildTraySlots(runtime);
+  BuildTraySlots(runtime, gameplay);
   gameplay.SpeedMoveItem = 40;
   gameplay.SpeedRotateItem = 8;
   gameplay.SpeedScaleItem = 0.04f;
   gameplay.SpeedMergeItem = 12;
   BuildMagnetRig(runtime, gameplay);
-  BuildHudAnchors(runtime, gameplay);
+  BuildGameplayHud(runtime, gameplay, items);
 }
 
 }  // namespace brimlo

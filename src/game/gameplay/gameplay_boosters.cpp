@@ -114,6 +114,8 @@ engine::Routine GameplayController::IMagnet(int group) {
   totalItemClick -= 3 * taken;
   Show(ufoChild, false);
   Show(magnetChild, false);
+  // A magnet that took the last sets leaves no star to start the win test.
+  if (totalItemSpawn <= 0) StartRoutine(ICheckWin());
 }
 
 engine::Routine GameplayController::IMoveMagnetItem(ItemTouch* itemm, int index) {

@@ -46,7 +46,8 @@ engine::Routine PanelController::IOnClose() {
 
 void PanelController::Awake() {
   anim = engine::RefTo(Object().GetComponent<engine::AnimationPlayer>());
-  if (!anim) engine::log::Warning("Panel {} has no animation player; it closes without animating", Object().Name());
+  if (!anim)
+    engine::log::Warning("Panel {} has no animation player; it closes without animating", Object().Name());
 }
 
 void PanelController::OnDisable() {

@@ -31,10 +31,10 @@ TEST(CanvasScaler, MatchesWidthOrHeightOnALogScale) {
     int width, height;
     float match, scale;
   } cases[] = {
-      {1080, 1920, 0, 1},       {1080, 1920, 1, 1},      {1080, 1920, 0.5f, 1},
-      {1080, 2400, 0, 1},       {1080, 2400, 1, 1.25f},  {1080, 2400, 0.5f, 1.118034f},
-      {720, 1280, 0, 2 / 3.0f}, {720, 1280, 1, 2 / 3.0f}, {720, 1280, 0.5f, 2 / 3.0f},
-      {1440, 1920, 0, 4 / 3.0f}, {1440, 1920, 1, 1},     {1440, 1920, 0.5f, 1.154701f},
+      {1080, 1920, 0, 1},        {1080, 1920, 1, 1},       {1080, 1920, 0.5f, 1},
+      {1080, 2400, 0, 1},        {1080, 2400, 1, 1.25f},   {1080, 2400, 0.5f, 1.118034f},
+      {720, 1280, 0, 2 / 3.0f},  {720, 1280, 1, 2 / 3.0f}, {720, 1280, 0.5f, 2 / 3.0f},
+      {1440, 1920, 0, 4 / 3.0f}, {1440, 1920, 1, 1},       {1440, 1920, 0.5f, 1.154701f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " match " << c.match);
@@ -60,9 +60,12 @@ TEST(UiRect, AnchorsPivotAndOffsetsResolveToScreenPixels) {
       {"bottom-right corner", {{1, 1}, {1, 1}, {1, 1}, {-20, -30}, {200, 100}}, {860, 1790}, {1060, 1890}},
       {"stretched with margins", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -60}}, {20, 30}, {1060, 1890}},
       {"top bar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {0, 150}}, {0, 10}, {1080, 160}},
-      {"pivot off centre", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 1}, {100, 0}, {200, 100}}, {590, 860}, {790, 960}},
+      {"pivot off centre",
+       {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 1}, {100, 0}, {200, 100}},
+       {590, 860},
+       {790, 960}},
   };
-  for (const auto [width, height] : {std::pair{1080, 1920}, std::pair{720, 1280}}) {
+  for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{720, 1280}}) {
     Runtime runtime;
     runtime.Module<Screen>().SetSize(width, height);
     Canvas& canvas = MakeCanvas(runtime);
@@ -80,7 +83,8 @@ TEST(UiRect, AnchorsPivotAndOffsetsResolveToScreenPixels) {
 TEST(UiRect, ChildrenLayOutInTheirParentAndScaleWithIt) {
   Runtime runtime;
   Canvas& canvas = MakeCanvas(runtime);
-  UiRect& parent = MakeRect(runtime, "parent", canvas.Object(), {{0, 0}, {0, 0}, {0, 0}, {100, 200}, {400, 300}});
+  UiRect& parent =
+      MakeRect(runtime, "parent", canvas.Object(), {{0, 0}, {0, 0}, {0, 0}, {100, 200}, {400, 300}});
   UiRect& child = MakeRect(runtime, "child", parent.Object(), {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 50}});
   UiRect& filler = MakeRect(runtime, "filler", parent.Object());
   filler.Stretch();
@@ -105,7 +109,8 @@ TEST(UiRect, ChildrenLayOutInTheirParentAndScaleWithIt) {
 TEST(UiRect, ANewScreenSizeKeepsAnchoredPositions) {
   Runtime runtime;
   Canvas& canvas = MakeCanvas(runtime);
-  UiRect& bottom = MakeRect(runtime, "bottom", canvas.Object(), {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -50}, {200, 100}});
+  UiRect& bottom =
+      MakeRect(runtime, "bottom", canvas.Object(), {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -50}, {200, 100}});
   UiRect& inner = MakeRect(runtime, "inner", bottom.Object(), {{0, 0}, {0, 0}, {0, 0}, {5, 5}, {10, 10}});
   runtime.Frame(1.0 / 60);
   ExpectRect(bottom.Rect(), {440, 1770}, {640, 1870});
@@ -121,9 +126,11 @@ TEST(UiRect, ANewScreenSizeKeepsAnchoredPositions) {
 TEST(UiRect, MovingTheTransformMovesTheElement) {
   Runtime runtime;
   Canvas& canvas = MakeCanvas(runtime);
-  UiRect& from = MakeRect(runtime, "from", canvas.Object(), {{0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 100}, {50, 50}});
+  UiRect& from =
+      MakeRect(runtime, "from", canvas.Object(), {{0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 100}, {50, 50}});
   UiRect& holder = MakeRect(runtime, "holder", canvas.Object(), {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {300, 300}});
-  UiRect& icon = MakeRect(runtime, "icon", from.Object(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {20, 20}});
+  UiRect& icon =
+      MakeRect(runtime, "icon", from.Object(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {20, 20}});
   ExpectNear(icon.Position(), {100, 100}, "starts on its anchor");
 
   // As a flying icon does: to another parent keeping its place, then moved by its transform.

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/scene/runtime.h"
+#include "engine/ui/image.h"
+#include "support/ui_objects.h"
+
+namespace engine {
+namespace {
+
+using brimlo::testing::MakeCanvas;
+using brimlo::testing::MakeRect;
+
+TEST(Image, AFilledImageShowsItsShareOfItsRect) {
+  const struct {
+    const char* name;
+    Image::Type type;
+    FillMethod method;
+    bool reversed;
+    float amount;
+    float fill;
+    ScreenRect shown;  // of a 200 × 100 image at (100, 100)
+  } cases[] = {
+      {"simple ignores the amount",
+       Image::Type::Simple,
+       FillMethod::Horizontal,
+       false,
+       0.3f,
+       1,
+       {{100, 100}, {300, 200}}},
+      {"bar from the left",
+       Image::Type::Filled,
+       FillMethod::Horizontal,
+       false,
+       0.25f,
+       0.25f,
+       {{100, 100}, {150, 200}}},
+      {"bar from the right",
+       Image::Type::Filled,
+       FillMethod::Horizontal,
+       true,
+       0.25f,
+       0.25f,
+       {{250, 100}, {300, 200}}},
+      {"bar from the bottom",
+       Image::Type::Filled,
+       FillMethod::Vertical,
+       false,
+       0.4f,
+       0.4f,
+       {{100, 160}, {300, 200}}},
+      {"bar from the top",
+       Image::Type::Filled,
+       FillMethod::Vertical,
+       true,
+       0.4f,
+       0.4f,
+       {{100, 100}, {300, 140}}},
+      {"radial keeps the rect",
+       Image::Type::Filled,
+       FillMethod::Radial360,
+       false,
+       0.6f,
+       0.6f,
+       {{100, 100}, {300, 200}}},
+      {"empty", Image::Type::Filled, FillMethod::Horizontal, false, 0, 0, {{100, 100}, {100, 200}}},
+      {"over full", Image::Type::Filled, FillMethod::Horizontal, false, 1.5f, 1, {{100, 100}, {300, 200}}},
+      {"below empty", Image::Type::Filled, FillMethod::Horizontal, false, -0.5f, 0, {{100, 100}, {100, 200}}},
+      {"unset",
+       Image::Type::Filled,
+       FillMethod::Horizontal,
+       false,
+       std::nanf(""),
+       0,
+       {{100, 100}, {100, 200}}},
+  };
+  Runtime runtime;
+  Canvas& canvas = MakeCanvas(runtime);
+  Image& image = MakeRect(runtime, "bar", canvas.Object(), {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 100}})
+                     .Object()
+                     .AddComponent<Image>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    image.type = c.type;
+    image.fillMethod = c.method;
+    image.fillReversed = c.reversed;
+    image.fillAmount = c.amount;
+    EXPECT_FLOAT_EQ(image.Fill(), c.fill);
+    EXPECT_EQ(image.FilledRect(), c.shown);
+  }
+}
+
+TEST(Image, OpacityMultipliesDownTheHierarchy) {
+  Runtime runtime;
+  Canvas& canvas = MakeCanvas(runtime);
+  UiRect& panel = MakeRect(runtime, "panel", canvas.Object());
+  UiRect& icon = MakeRect(runtime, "icon", panel.Object());
+  Image& image = icon.Object().AddComponent<Image>();
+  image.color = {1, 0.5f, 0, 0.8f};
+  panel.alpha = 0.5f;
+  icon.alpha = 0.5f;
+  EXPECT_EQ(image.EffectiveColor(), (Color{1, 0.5f, 0, 0.2f}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/input/pointer_handler.h"
+#include "engine/input/pointer_input.h"
+#include "engine/physics/physics_scene.h"
+#include "engine/platform/log.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text_label.h"
+#include "engine/ui/ui_input.h"
+#include "support/ui_driver.h"
+#include "support/ui_objects.h"
+
+namespace engine {
+namespace {
+
+using brimlo::testing::MakeButton;
+using brimlo::testing::MakeCanvas;
+using brimlo::testing::MakeRect;
+using brimlo::testing::UiDriver;
+
+// Counts the presses that reach its 3D object.
+struct PressCounter : Component, IPointerHandler {
+  void OnPointerDown() override { ++downs; }
+  int downs = 0;
+};
+
+// A camera looking down on a box that fills the middle of the screen (540 ± 96, 960 ± 96) and a
+// canvas with a 100 × 100 button over the box's centre.
+struct ButtonOverBox {
+  static constexpr glm::vec2 kCentre{540, 960};
+  static constexpr glm::vec2 kBoxOnly{620, 960};
+  static constexpr glm::vec2 kNothing{540, 300};
+
+  Runtime runtime;
+  PointerInput& pointer = runtime.Module<PointerInput>();
+  PressCounter* box = nullptr;
+  Canvas& canvas = MakeCanvas(runtime);
+  Button& button = MakeButton(runtime, "Button", canvas.Object());
+  int clicks = 0;
+  UiDriver ui{runtime};
+
+  ButtonOverBox() {
+    SceneObject& eye = runtime.CreateObject("camera");
+    eye.GetTransform().SetPositionAndRotation({0, 10, 0},
+                                              glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
+    auto& camera = eye.AddComponent<Camera>();
+    camera.orthographic = true;
+    camera.isMain = true;
+    box = &testing::StaticBox(runtime, "box", glm::vec3(0), glm::vec3(1)).AddComponent<PressCounter>();
+    button.onClick.Add([this] { ++clicks; });
+  }
+
+  void Frames(int n) { testing::Frames(runtime, n); }
+};
+
+TEST(UiInput, APressAndReleaseOnAButtonClickItAndNeverReachTheBoxBehind) {
+  ButtonOverBox s;
+  s.ui.TapAt(ButtonOverBox::kCentre);
+  EXPECT_EQ(s.clicks, 1);
+  EXPECT_EQ(s.box->downs, 0);
+
+  s.ui.TapAt(ButtonOverBox::kBoxOnly);
+  EXPECT_EQ(s.clicks, 1);
+  EXPECT_EQ(s.box->downs, 1) << "the box still takes presses beside the button";
+
+  // Press and release inside one frame: a quick tap.
+  s.pointer.InjectPress(ButtonOverBox::kCentre);
+  s.pointer.InjectRelease(ButtonOverBox::kCentre);
+  s.Frames(1);
+  EXPECT_EQ(s.clicks, 2);
+  EXPECT_EQ(s.box->downs, 1);
+}
+
+TEST(UiInput, AClickNeedsThePressAndTheReleaseOnTheSameButton) {
+  ButtonOverBox s;
+  const struct {
+    const char* name;
+    glm::vec2 press, release;
+  } cases[] = {
+      {"pressed on it, released off it", ButtonOverBox::kCentre, ButtonOverBox::kNothing},
+      {"pressed off it, released on it", ButtonOverBox::kNothing, ButtonOverBox::kCentre},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    s.pointer.InjectPress(c.press);
+    s.Frames(1);
+    s.pointer.InjectMove(c.release);
+    s.pointer.InjectRelease(c.release);
+    s.Frames(1);
+    EXPECT_EQ(s.clicks, 0);
+  }
+}
+
+TEST(UiInput, ButtonsThatCannotBePressedIgnoreThePointer) {
+  const struct {
+    const char* name;
+    void (*change)(Button&);
+    bool boxGetsThePress;
+  } cases[] = {
+      {"not interactable", [](Button& b) { b.interactable = false; }, false},
+      {"disabled", [](Button& b) { b.SetEnabled(false); }, false},
+      {"hidden", [](Button& b) { b.Object().SetActive(false); }, true},
+      {"its canvas hidden", [](Button& b) { b.Object().Parent()->SetActive(false); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ButtonOverBox s;
+    c.change(s.button);
+    s.ui.TapAt(ButtonOverBox::kCentre);
+    s.button.Click();
+    EXPECT_EQ(s.clicks, 0);
+    // The image of a button that cannot be pressed still covers the box.
+    EXPECT_EQ(s.box->downs, c.boxGetsThePress ? 1 : 0);
+  }
+}
+
+TEST(UiInput, AButtonThatStopsBeingInteractableWhileHeldDoesNotClick) {
+  ButtonOverBox s;
+  s.pointer.InjectPress(ButtonOverBox::kCentre);
+  s.Frames(1);
+  s.button.interactable = false;
+  s.pointer.InjectRelease(ButtonOverBox::kCentre);
+  s.Frames(1);
+  EXPECT_EQ(s.clicks, 0);
+}
+
+TEST(UiInput, TheTopmostTargetTakesThePress) {
+  ButtonOverBox s;
+  // A later sibling covers the button; a caption is no target and lets the press through to it.
+  Button& cover = MakeButton(s.runtime, "Cover", s.canvas.Object());
+  int coverClicks = 0;
+  cover.onClick.Add([&] { ++coverClicks; });
+  s.ui.TapAt(ButtonOverBox::kCentre);
+  EXPECT_EQ(coverClicks, 1);
+  EXPECT_EQ(s.clicks, 0);
+
+  MakeRect(s.runtime, "Caption", cover.Object()).Object().AddComponent<TextLabel>().SetText("Play");
+  s.ui.TapAt(ButtonOverBox::kCentre);
+  EXPECT_EQ(coverClicks, 2) << "a caption leaves the press to its button";
+
+  // An image on the button's child clicks the button above it.
+  MakeRect(s.runtime, "Icon", cover.Object()).Object().AddComponent<Image>();
+  s.ui.TapAt(ButtonOverBox::kCentre);
+  EXPECT_EQ(coverClicks, 3);
+
+  // A canvas made later but sorted lower draws underneath.
+  Canvas& under = MakeCanvas(s.runtime, "Under");
+  under.sortingOrder = -1;
+  Button& buried = MakeButton(s.runtime, "Buried", under.Object());
+  int buriedClicks = 0;
+  buried.onClick.Add([&] { ++buriedClicks; });
+  s.ui.TapAt(ButtonOverBox::kCentre);
+  EXPECT_EQ(buriedClicks, 0);
+  EXPECT_EQ(coverClicks, 4);
+  under.sortingOrder = 1;
+  s.ui.TapAt(ButtonOverBox::kCentre);
+  EXPECT_EQ(buriedClicks, 1);
+  EXPECT_EQ(s.box->downs, 0);
+}
+
+TEST(UiInput, AFailingClickHandlerIsLoggedAndTheGameGoesOn) {
+  ButtonOverBox s;
+  s.button.onClick.Add([] { throw std::runtime_error("boom"); });
+  log::Capture capture;
+  s.ui.TapAt(ButtonOverBox::kCentre);
+  EXPECT_TRUE(capture.Contains("boom"));
+  EXPECT_EQ(s.clicks, 1);
+  s.ui.TapAt(ButtonOverBox::kCentre);
+  EXPECT_EQ(s.clicks, 2);
+}
+
+TEST(UiDriver, PressesNamedButtonsAndReadsLabels) {
+  ButtonOverBox s;
+  MakeRect(s.runtime, "Score", s.canvas.Object()).Object().AddComponent<TextLabel>().SetText("1,500");
+  EXPECT_TRUE(s.ui.Press("Canvas/Button"));
+  EXPECT_EQ(s.clicks, 1);
+  EXPECT_EQ(s.ui.LabelText("Canvas/Score"), "1,500");
+  EXPECT_EQ(s.ui.LabelText("Score"), "1,500");
+}
+
+}  // namespace
+}  // namespace engine
