@@ -14,7 +14,7 @@
 namespace brimlo::testing {
 
 // Where an element goes in its parent (see UiRect).
-struct RectSpec {
+struct RectPlace {
   glm::vec2 anchorMin{0.5f};
   glm::vec2 anchorMax{0.5f};
   glm::vec2 pivot{0.5f};
@@ -30,20 +30,20 @@ inline engine::Canvas& MakeCanvas(engine::Runtime& runtime, std::string name = "
 }
 
 inline engine::UiRect& MakeRect(engine::Runtime& runtime, std::string name, engine::SceneObject& parent,
-                                const RectSpec& spec = {}) {
+                                const RectPlace& place = {}) {
   engine::SceneObject& object = runtime.CreateObject(std::move(name), &parent);
   auto& rect = object.AddComponent<engine::UiRect>();
-  rect.SetAnchors(spec.anchorMin, spec.anchorMax);
-  rect.SetPivot(spec.pivot);
-  rect.SetSizeDelta(spec.size);
-  rect.SetAnchoredPosition(spec.position);
+  rect.SetAnchors(place.anchorMin, place.anchorMax);
+  rect.SetPivot(place.pivot);
+  rect.SetSizeDelta(place.size);
+  rect.SetAnchoredPosition(place.position);
   return rect;
 }
 
 // A rect with an image that catches the pointer and a button on it.
 inline engine::Button& MakeButton(engine::Runtime& runtime, std::string name, engine::SceneObject& parent,
-                                  const RectSpec& spec = {}) {
-  engine::SceneObject& object = MakeRect(runtime, std::move(name), parent, spec).Object();
+                                  const RectPlace& place = {}) {
+  engine::SceneObject& object = MakeRect(runtime, std::move(name), parent, place).Object();
   object.AddComponent<engine::Image>();
   return object.AddComponent<engine::Button>();
 }

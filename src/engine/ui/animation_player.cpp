@@ -19,9 +19,8 @@ void AnimationPlayer::AddState(std::string name, double seconds) {
 }
 
 void AnimationPlayer::AddState(std::string name, AnimationClip clip) {
-  const bool replacesCurrent = name == current_;
-  auto& stored = states_[std::move(name)] = std::move(clip);
-  if (replacesCurrent) clip_ = &stored;
+  // Assigned in place: a playing state that is replaced plays on with its new clip.
+  states_[std::move(name)] = std::move(clip);
 }
 
 void AnimationPlayer::SetController(const AnimationController& controller) {

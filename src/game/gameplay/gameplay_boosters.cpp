@@ -56,7 +56,7 @@ engine::Routine GameplayController::IUseItems(bool withMagnet, bool withTime) {
     auto arrived = std::make_shared<bool>(false);
     const glm::vec3 to = iconTime2 ? iconTime2->GetTransform().Position() : glm::vec3(0);
     FlyingItem::Init(flyTime, spawnTime.Get(), to, [arrived] { *arrived = true; });
-    co_await engine::WaitUntil([arrived] { return *arrived; });
+    while (!*arrived) co_await engine::NextFrame{};
     if (iconTime) Torvik::Tools::SmartPool::Instance().Spawn(fxMerge, iconTime->GetTransform().Position());
     for (int i = 0; i < 60; ++i) {
       time += 1;

@@ -12,7 +12,7 @@ namespace {
 
 using brimlo::testing::MakeCanvas;
 using brimlo::testing::MakeRect;
-using brimlo::testing::RectSpec;
+using brimlo::testing::RectPlace;
 
 constexpr float kTolerance = 1e-3f;
 
@@ -52,7 +52,7 @@ TEST(CanvasScaler, MatchesWidthOrHeightOnALogScale) {
 TEST(UiRect, AnchorsPivotAndOffsetsResolveToScreenPixels) {
   const struct {
     const char* name;
-    RectSpec spec;
+    RectPlace place;
     glm::vec2 min, max;  // canvas units; the screen shows them times the canvas scale
   } cases[] = {
       {"centred", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}}, {440, 910}, {640, 1010}},
@@ -72,9 +72,9 @@ TEST(UiRect, AnchorsPivotAndOffsetsResolveToScreenPixels) {
     const float scale = canvas.ScaleFactor();
     for (const auto& c : cases) {
       SCOPED_TRACE(testing::Message() << c.name << " on " << width << " x " << height);
-      UiRect& rect = MakeRect(runtime, c.name, canvas.Object(), c.spec);
+      UiRect& rect = MakeRect(runtime, c.name, canvas.Object(), c.place);
       ExpectRect(rect.Rect(), c.min * scale, c.max * scale);
-      ExpectNear(rect.AnchoredPosition(), c.spec.position, "anchored position");
+      ExpectNear(rect.AnchoredPosition(), c.place.position, "anchored position");
       ExpectNear(rect.Size(), c.max - c.min, "size in canvas units");
     }
   }

@@ -241,9 +241,15 @@ TEST_F(LevelRules, HintFinishesTheTraysFirstKindOrMovesAWholeSet) {
 }
 
 TEST_F(LevelRules, EveryObjectMinthCollectionAsksForAnInterstitialFourSecondsLater) {
-  engine::SceneObject& source = f.runtime->CreateObject("FakeAds", &AdsController::Instance().Object());
-  auto& provider = source.AddComponent<testing::FakeAdsProvider>();
+  // A controller whose one ad source always has an interstitial ready, in place of the splash one.
+  f.runtime->Destroy(AdsController::Instance().Object());
+  f.Frames(1);
+  engine::SceneObject& ads = f.runtime->CreateObject("AdsController");
+  ads.SetActive(false);
+  auto& provider = f.runtime->CreateObject("FakeAds", &ads).AddComponent<testing::FakeAdsProvider>();
   provider.interstitialReady = true;
+  ads.AddComponent<AdsController>();
+  ads.SetActive(true);
   f.Frames(60 * 95);  // past the interstitial interval
   Begin(3);
   G().SetCountObjectAds(18);
