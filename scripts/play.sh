@@ -7,5 +7,5 @@ scripts/build.sh release
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/release/bin/brimlo "$@"
 else
-  exec build/release/bin/brimlo --headless --frames 600 "$@"
+  exec build/release/bin/brimlo --headless --autoplay 3 "$@"
 fi

@@ -82,7 +82,10 @@ struct WaitSeconds : WaitAwaiter {
 struct WaitRealSeconds : WaitAwaiter {
   explicit WaitRealSeconds(double s) : WaitAwaiter{WaitKind::RealSeconds, s, {}} {}
 };
-// Waits until the condition holds; checked once per frame, from the next frame on.
+// Waits until the condition holds; checked once per frame, from the next frame on. A condition that
+// captures by value (a shared_ptr, say) must be awaited as a named variable
+// (`WaitUntil ready(...); co_await ready;`): g++ 12 destroys such captures twice when the awaiter
+// is a temporary of the co_await expression.
 struct WaitUntil : WaitAwaiter {
   explicit WaitUntil(std::function<bool()> c) : WaitAwaiter{WaitKind::Condition, 0, std::move(c)} {}
 };

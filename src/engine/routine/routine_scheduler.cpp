@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/platform/log.h"
 
@@ -50,10 +51,10 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const Component* owner) {
   return RoutineHandle(started.id);
 }
 
-void RoutineScheduler::SetWait(RoutineState& state, const WaitAwaiter& wait) const {
+void RoutineScheduler::SetWait(RoutineState& state, WaitAwaiter& wait) const {
   state.wait = wait.kind;
   state.waitFrame = time_.frameCount;
-  state.condition = wait.condition;
+  state.condition = std::exchange(wait.condition, {});
   if (wait.kind == WaitKind::GameSeconds) state.deadline = time_.time + wait.seconds;
   if (wait.kind == WaitKind::RealSeconds) state.deadline = time_.realTime + wait.seconds;
 }

@@ -61,8 +61,9 @@ class RoutineScheduler {
   // Resumes every routine whose wait is over; called once per frame by the frame loop.
   void ResumeDue();
 
-  // Records the wait of the routine now suspending; used by the wait awaiters.
-  void SetWait(RoutineState& state, const WaitAwaiter& wait) const;
+  // Records the wait of the routine now suspending; used by the wait awaiters. The condition moves
+  // into the routine's state, so nothing the awaiter holds outlives its suspension.
+  void SetWait(RoutineState& state, WaitAwaiter& wait) const;
 
  private:
   RoutineState* Find(uint64_t id) const;

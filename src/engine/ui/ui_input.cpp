@@ -1,6 +1,5 @@
 #include "engine/ui/ui_input.h"
 
-#include <ranges>
 
 #include "engine/input/pointer_input.h"
 #include "engine/scene/guarded.h"
@@ -23,12 +22,14 @@ UiInput::~UiInput() {
 
 Graphic* UiInput::RaycastTarget(glm::vec2 screenPoint) const {
   const std::vector<Canvas*> canvases = CanvasesInDrawOrder(runtime_);
-  for (Canvas* canvas : canvases | std::views::reverse) {
+  // Topmost first. (Reverse iterators: clang 14 rejects std::views::reverse over libstdc++ 12.)
+  for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+    Canvas* canvas = *c;
     // The pointer asks before this frame's layout pass; a screen that changed size counts already.
     canvas->FitToScreen();
     const std::vector<Graphic*> graphics = GraphicsInDrawOrder(*canvas);
-    for (Graphic* graphic : graphics | std::views::reverse)
-      if (graphic->raycastTarget && graphic->Contains(screenPoint)) return graphic;
+    for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
+      if ((*g)->raycastTarget && (*g)->Contains(screenPoint)) return *g;
   }
   return nullptr;
 }

@@ -91,7 +91,7 @@ TEST(HttpClient, RedirectsAreFollowedThreeTimesAtMostAndOnlyToHttp) {
 
 TEST(HttpClient, OtherProtocolsAndUnreachableServersFailWithAnErrorText) {
   for (const std::string& url : {std::string("file:///etc/passwd"), std::string("ftp://127.0.0.1/x"),
-                                brimlo::testing::UnusedLocalUrl()}) {
+                                 brimlo::testing::UnusedLocalUrl()}) {
     const HttpResponse got = HttpClient().Get(url);
     EXPECT_FALSE(got.Ok()) << url;
     EXPECT_FALSE(got.error.empty()) << url;

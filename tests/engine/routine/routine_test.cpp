@@ -110,6 +110,28 @@ TEST(Routine, ConditionIsCheckedEveryFrame) {
   EXPECT_EQ(f.trace.back(), "second");
 }
 
+Routine WaitsOnSharedState(Tracer& t, std::shared_ptr<bool> ready) {
+  WaitUntil first([ready] { return *ready; });
+  co_await first;
+  t.Note("ready");
+  WaitUntil second([ready] { return !*ready; });
+  co_await second;
+  t.Note("done");
+}
+
+TEST(Routine, NamedConditionsCapturingSharedStateAreReleasedWithTheirWait) {
+  Fixture f;
+  auto ready = std::make_shared<bool>(false);
+  f.tracer->StartRoutine(WaitsOnSharedState(*f.tracer, ready));
+  f.Frames(2);
+  *ready = true;
+  f.Frames(2);
+  *ready = false;
+  f.Frames(2);
+  EXPECT_EQ(f.trace, (std::vector<std::string>{"ready", "done"}));
+  EXPECT_EQ(ready.use_count(), 1) << "no copy of the condition is left behind";
+}
+
 TEST(Routine, StopsWhenTheOwnerIsDisabledOrDestroyedAndNeverResumes) {
   for (bool destroy : {false, true}) {
     SCOPED_TRACE(destroy ? "destroyed" : "disabled");

@@ -80,10 +80,13 @@ void SoundController::StopWarning() {
   if (CPlayWarning) StopRoutine(CPlayWarning);
 }
 
+// One routine repeats for as long as the warning runs, so CPlayWarning always names the routine that
+// is waiting.
 engine::Routine SoundController::IPlayWarning() {
-  PlaySound("Arlam");
-  co_await engine::WaitRealSeconds(kWarningRepeatSeconds);
-  CPlayWarning = StartRoutine(IPlayWarning());
+  for (;;) {
+    PlaySound("Arlam");
+    co_await engine::WaitRealSeconds(kWarningRepeatSeconds);
+  }
 }
 
 }  // namespace brimlo
