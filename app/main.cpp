@@ -1,16 +1,50 @@
 // The brimlo executable: reads the command line and plays, or works on the preference store.
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <string>
+
 #include "app/options.h"
 #include "app/prefs_command.h"
 #include "app/run_game.h"
+
+namespace {
+
+// "540x960" into its width and height; false for anything else, or sizes outside 16 to 16384.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+  char x = 0;
+  char rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || (x != 'x' && x != 'X'))
+    return false;
+  return width >= 16 && height >= 16 && width <= 16384 && height <= 16384;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   brimlo::app::Options options;
   CLI::App cli{"Brimlo: tap the items into the tray, three of a kind merge."};
   cli.set_version_flag("--version", std::string("brimlo ") + BRIMLO_VERSION);
-  cli.add_flag("--headless", options.headless, "Run without a window");
-  cli.add_option("--frames", options.frames, "Run this many frames, then quit")->check(CLI::PositiveNumber);
+  CLI::Option* headless = cli.add_flag("--headless", options.headless, "Run without a window");
+  std::string windowSize;
+  cli.add_option("--window", windowSize, "Size of the window, WIDTHxHEIGHT (default 540x960)")
+      ->check(CLI::Validator(
+          [&options](std::string& text) {
+            return ParseWindowSize(text, options.windowWidth, options.windowHeight)
+                       ? std::string()
+                       : std::string("expected WIDTHxHEIGHT, each 16 to 16384");
+          },
+          "WxH"))
+      ->excludes(headless);
+  cli.add_flag("--gles", options.gles, "Draw with OpenGL ES 3.0 instead of desktop OpenGL 3.3")->excludes(headless);
+  CLI::Option* screenshot =
+      cli.add_option("--screenshot", options.screenshot, "Draw the frames, write the last one to this PNG file")
+          ->excludes(headless);
+  cli.add_option("--start-level", options.startLevel,
+                 "After the start-up, play this level (0 is the first) as if Play were pressed")
+      ->check(CLI::NonNegativeNumber);
+  CLI::Option* frames =
+      cli.add_option("--frames", options.frames, "Run this many frames, then quit")->check(CLI::PositiveNumber);
   cli.add_option("--data-dir", options.dataDir,
                  "Folder of the player's data (default: $XDG_DATA_HOME/brimlo)");
   cli.add_option("--settings", options.settingsFile, "JSON settings file")->check(CLI::ExistingFile);
@@ -33,6 +67,7 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"string", "int", "float"}));
   prefs->add_option("--data-dir", options.dataDir, "Folder of the player's data");
 
+  screenshot->needs(frames);
   CLI11_PARSE(cli, argc, argv);
   if (prefs->parsed()) return brimlo::app::RunPrefsCommand(options);
   return brimlo::app::RunGame(options);

@@ -9,6 +9,14 @@ namespace brimlo::app {
 // What the command line asked for.
 struct Options {
   bool headless = false;
+  // The window: its size in screen pixels, and whether to ask for OpenGL ES 3.0.
+  int windowWidth = 540;
+  int windowHeight = 960;
+  bool gles = false;
+  // Draw the frames, then write the last one to this PNG file and quit.
+  std::optional<std::string> screenshot;
+  // After the start-up, play this level (0 is the first) as if the player had pressed Play.
+  std::optional<int> startLevel;
   std::optional<int64_t> frames;
   std::optional<std::string> dataDir;
   std::optional<std::string> settingsFile;

@@ -5,15 +5,20 @@
 #include <chrono>
 #include <fstream>
 
+#include "app/level_starter.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/headless_loop.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/quit_signals.h"
+#include "engine/platform/window_backend.h"
+#include "engine/platform/window_loop.h"
 #include "engine/scene/runtime.h"
 #include "game/autoplay/auto_player.h"
+#include "game/content/looks.h"
 #include "game/game_setup.h"
 #include "game/services/remote_config/remote_config_source.h"
+#include "game/ui/setting_panel.h"
 
 namespace brimlo::app {
 namespace {
@@ -40,6 +45,7 @@ std::shared_ptr<engine::PlatformServices> OpenPlatform(const Options& options) {
   }
   engine::Settings settings;
   RemoteConfigSource::DeclareSettings(settings);
+  SettingPanel::DeclareSettings(settings);
   if (options.settingsFile && !settings.LoadFile(*options.settingsFile, true)) return nullptr;
   if (options.remoteConfig) settings.SetOverride(RemoteConfigSource::kLocationSetting, *options.remoteConfig);
   if (options.offline) settings.SetOverride(RemoteConfigSource::kLocationSetting, "");
@@ -49,22 +55,49 @@ std::shared_ptr<engine::PlatformServices> OpenPlatform(const Options& options) {
 int RunGame(const Options& options) {
   auto platform = OpenPlatform(options);
   if (!platform) return 1;
-  if (!options.headless) engine::log::Info("This build has no window yet; playing headless");
   engine::InstallQuitSignals();
   engine::Runtime runtime;
   runtime.SetPlatform(platform);
   if (options.seed) runtime.Seed(*options.seed);
+  // The window comes first: the scenes lay themselves out on its screen.
+  std::unique_ptr<engine::WindowBackend> window;
+  if (!options.headless) {
+    engine::WindowBackend::Options look;
+    look.width = options.windowWidth;
+    look.height = options.windowHeight;
+    look.gles = options.gles;
+    look.vsync = !options.screenshot;
+    window = engine::WindowBackend::Open(runtime, look);
+    if (window) InstallLooks(runtime);
+  }
+  if (options.screenshot && !window) {
+    engine::log::Error("No screenshot: there is no window to draw in");
+    return 1;
+  }
   InstallGame(runtime);
   AutoPlayer* player = nullptr;
   if (options.autoplay) {
     player = &runtime.CreateObject("AutoPlayer").AddComponent<AutoPlayer>();
     player->levelsToPlay = *options.autoplay;
   }
+  if (options.startLevel) runtime.CreateObject("LevelStarter").AddComponent<LevelStarter>().level = *options.startLevel;
   const auto started = std::chrono::steady_clock::now();
-  // A run that only waits for its player to quit keeps to the frame-rate cap.
-  engine::HeadlessLoop loop{options.frames, !options.frames && !options.autoplay};
-  int64_t frames = loop.Run(runtime);
+  int64_t frames = 0;
+  bool screenshotWritten = false;
+  if (window) {
+    // A screenshot shows the moment its frame count names, whatever the machine's speed.
+    engine::WindowLoop loop{options.frames, options.screenshot, options.screenshot.has_value()};
+    frames = loop.Run(runtime, *window, &screenshotWritten);
+  } else {
+    // A run that only waits for its player to quit keeps to the frame-rate cap.
+    engine::HeadlessLoop loop{options.frames, !options.frames && !options.autoplay};
+    frames = loop.Run(runtime);
+  }
   engine::log::Info("Ran {} frames", frames);
+  if (options.screenshot) {
+    if (!screenshotWritten) return 1;
+    engine::log::Info("Wrote the last frame to {}", *options.screenshot);
+  }
   if (player) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return WriteReport(player->Report(wall).dump(2), options.reportFile) ? 0 : 1;

@@ -9,6 +9,11 @@ find_package(CLI11 CONFIG REQUIRED)
 find_package(glm CONFIG REQUIRED)
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_mixer CONFIG REQUIRED)
+find_package(SDL2_ttf CONFIG REQUIRED)
+# The GL and GLES loader; it works under X11, EGL and SDL's offscreen driver alike.
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+# stb is header-only (libstb-dev): <stb/stb_image_write.h> and friends.
+find_path(STB_INCLUDE_DIR stb/stb_image_write.h REQUIRED)
 # Module mode on purpose: Debian's BulletConfig.cmake carries relative paths. This is the float build.
 find_package(Bullet REQUIRED)
 add_library(Bullet::Bullet INTERFACE IMPORTED)

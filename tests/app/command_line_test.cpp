@@ -2,6 +2,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "support/child_process.h"
@@ -18,11 +19,32 @@ std::string StoredRecord(const TempDir& dir) {
   return RunProgram({BRIMLO_BIN, "prefs", "get", "PP_PLAYER_DATA", "--data-dir", dir.path().string()}).out;
 }
 
+// The stored text is a new record in the fixed format: every key in order, no whitespace. The main
+// menu has shown once, which creates the booster entries its buttons read and stamps today as the
+// day of the coin videos; everything else is as a new record has it.
+void ExpectNewRecordFormat(const std::string& stored) {
+  ASSERT_FALSE(stored.empty());
+  ASSERT_EQ(stored.back(), '\n');
+  const std::string text = stored.substr(0, stored.size() - 1);
+  auto record = nlohmann::ordered_json::parse(text);
+  auto expected = nlohmann::ordered_json::parse(testing::kNewPlayerRecord);
+  EXPECT_EQ(record.dump(), text) << "written without whitespace";
+  std::vector<std::string> keys, expectedKeys;
+  for (const auto& [key, value] : record.items()) keys.push_back(key);
+  for (const auto& [key, value] : expected.items()) expectedKeys.push_back(key);
+  EXPECT_EQ(keys, expectedKeys);
+  for (const char* key : {"boosterDatas", "coinWatchDay"}) {
+    record.erase(key);
+    expected.erase(key);
+  }
+  EXPECT_EQ(record, expected);
+}
+
 TEST(CommandLine, AHeadlessRunPastTheSplashStoresTheNewRecordOnQuit) {
   TempDir dir;
   auto run = RunProgram({BRIMLO_BIN, "--headless", "--data-dir", dir.path().string(), "--frames", "300"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(StoredRecord(dir), std::string(testing::kNewPlayerRecord) + "\n");
+  ExpectNewRecordFormat(StoredRecord(dir));
 }
 
 TEST(CommandLine, ARunThatEndsDuringTheSplashStoresNothing) {
@@ -41,7 +63,7 @@ TEST(CommandLine, SigtermQuitsAndSaves) {
   std::this_thread::sleep_for(std::chrono::milliseconds(3800));
   game.Signal(SIGTERM);
   ASSERT_EQ(game.Wait(), 0) << game.Err();
-  EXPECT_EQ(StoredRecord(dir), std::string(testing::kNewPlayerRecord) + "\n");
+  ExpectNewRecordFormat(StoredRecord(dir));
 }
 
 TEST(CommandLine, PrefsSetGetListDelete) {

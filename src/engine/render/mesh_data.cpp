@@ -81,6 +81,8 @@ void MeshBuilder::Quad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& 
 
 void MeshBuilder::ProjectDecals(const std::vector<DecalProjector>& projectors) {
   constexpr float kMinimumFacing = 0.5f;
+  decalSize_ = 0;
+  for (const DecalProjector& projector : projectors) decalSize_ += projector.size / static_cast<float>(projectors.size());
   for (std::size_t t = 0; t + 2 < corners_.size(); t += 3) {
     MeshVertex* corner = &corners_[t];
     const glm::vec3 centroid = (corner[0].position + corner[1].position + corner[2].position) / 3.0f;
@@ -111,6 +113,7 @@ void MeshBuilder::ProjectDecals(const std::vector<DecalProjector>& projectors) {
 
 MeshData MeshBuilder::Build() const {
   MeshData mesh;
+  mesh.decalSize = decalSize_;
   std::unordered_map<MeshVertex, uint32_t, VertexHash, VertexEqual> index;
   mesh.indices.reserve(corners_.size());
   for (const MeshVertex& corner : corners_) {
@@ -130,6 +133,11 @@ MeshData MeshBuilder::Build() const {
       const glm::vec3 e2 = glm::normalize(p[(k + 2) % 3] - p[k]);
       sums[KeyOf(p[k])] += n * std::acos(std::clamp(glm::dot(e1, e2), -1.0f, 1.0f));
     }
+  }
+  if (!mesh.vertices.empty()) mesh.boundsMin = mesh.boundsMax = mesh.vertices.front().position;
+  for (const MeshVertex& v : mesh.vertices) {
+    mesh.boundsMin = glm::min(mesh.boundsMin, v.position);
+    mesh.boundsMax = glm::max(mesh.boundsMax, v.position);
   }
   mesh.outlineNormals.reserve(mesh.vertices.size());
   for (const MeshVertex& v : mesh.vertices) {

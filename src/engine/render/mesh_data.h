@@ -21,6 +21,10 @@ struct MeshData {
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<glm::vec3> outlineNormals;
+  glm::vec3 boundsMin{0.0f};  // the box around every vertex
+  glm::vec3 boundsMax{0.0f};
+  // How wide the decal is printed, in local units (the projectors' mean size); 0 without a decal.
+  float decalSize = 0;
 
   bool Empty() const { return indices.empty(); }
   std::size_t TriangleCount() const { return indices.size() / 3; }
@@ -59,6 +63,7 @@ class MeshBuilder {
 
  private:
   std::vector<MeshVertex> corners_;  // three per triangle
+  float decalSize_ = 0;
 };
 
 }  // namespace engine

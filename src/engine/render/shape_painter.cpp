@@ -10,10 +10,6 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-float Cross(glm::vec2 a, glm::vec2 b) {
-  return a.x * b.y - a.y * b.x;
-}
-
 float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
   const glm::vec2 ab = b - a;
   const float length2 = glm::dot(ab, ab);
@@ -182,7 +178,7 @@ uint8_t ToByte(float value) {
 }
 
 void Over(uint8_t* pixel, glm::vec4 colour, float coverage) {
-  const float a = colour.a * coverage;
+  const float a = colour.w * coverage;
   for (int c = 0; c < 3; ++c)
     pixel[c] = ToByte(colour[c] * a + static_cast<float>(pixel[c]) / 255.0f * (1.0f - a));
   pixel[3] = ToByte(a + static_cast<float>(pixel[3]) / 255.0f * (1.0f - a));

@@ -6,13 +6,24 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_rect.h"
 #include "game/content/scene_names.h"
+#include "game/core/booster_database.h"
 #include "game/core/data_controller.h"
 #include "game/gameplay/item_controller.h"
 #include "game/gameplay/item_touch.h"
 
 namespace brimlo {
 namespace {
+
+engine::SceneObject* FindInChildren(engine::SceneObject& root, std::string_view name) {
+  for (engine::SceneObject* child : root.Children()) {
+    if (child->Name() == name) return child;
+    if (engine::SceneObject* found = FindInChildren(*child, name)) return found;
+  }
+  return nullptr;
+}
 
 const char* ResultName(LevelResult result) {
   switch (result) {
@@ -33,7 +44,9 @@ void AutoPlayer::Awake() {
 }
 
 void AutoPlayer::OnDestroy() {
-  if (watched_ && GameplayController::Existing() == watched_) watched_->LevelEnded.Remove(subscription_);
+  if (!watched_ || GameplayController::Existing() != watched_) return;
+  watched_->LevelStarted.Remove(startedId_);
+  watched_->LevelEnded.Remove(endedId_);
 }
 
 std::optional<glm::vec2> AutoPlayer::SeenAt(const ItemTouch& item) const {
@@ -83,56 +96,128 @@ AutoPlayer::Tap AutoPlayer::ChooseTap() const {
   return best;
 }
 
-void AutoPlayer::BeginLevel() {
+void AutoPlayer::Watch(GameplayController& gameplay) {
+  if (watched_ == &gameplay) return;
+  watched_ = &gameplay;
+  startedId_ = gameplay.LevelStarted.Add([this] { LevelStarted(); });
+  endedId_ = gameplay.LevelEnded.Add([this](LevelResult result) { LevelEnded(result); });
+}
+
+void AutoPlayer::LevelStarted() {
   GameplayController& gameplay = GameplayController::Instance();
-  if (watched_ != &gameplay) {
-    watched_ = &gameplay;
-    subscription_ = gameplay.LevelEnded.Add([this](LevelResult result) { LevelEnded(result); });
-  }
-  gameplay.NewGame();
   current_ = {};
   current_.index = DataController::Instance().Level();
   current_.sets = gameplay.totalItemSpawn / 3;
   current_.timeLimit = gameplay.time;
-  playing_ = true;
+  inLevel_ = true;
+  lastLoss_.reset();
 }
 
 void AutoPlayer::LevelEnded(LevelResult result) {
   GameplayController& gameplay = GameplayController::Instance();
+  if (result != LevelResult::Won) {
+    lastLoss_ = result;
+    // A free continue plays the same level on; the record stays open.
+    if (FreeContinue(result == LevelResult::OutOfBox)) {
+      ++current_.continues;
+      return;
+    }
+  }
   current_.result = ResultName(result);
   current_.stars = gameplay.currentStarBonus;
   current_.secondsLeft = std::max(0, gameplay.time);
   records_.push_back(current_);
-  playing_ = false;
-  if (Finished())
-    GetRuntime().Quit();
-  else
-    StartRoutine(INextLevel());
+  inLevel_ = false;
+  if (Finished()) GetRuntime().Quit();
 }
 
-engine::Routine AutoPlayer::INextLevel() {
-  waiting_ = true;
-  co_await engine::WaitSeconds(1.5);
-  waiting_ = false;
-  BeginLevel();
+bool AutoPlayer::FreeContinue(bool outOfBox) const {
+  const PlayerData& player = DataController::Instance().GetPlayerData();
+  const int today = GetRuntime().GetClock().Now().DayOfYear();
+  return (outOfBox ? player.outOfBoxDailyDay : player.outOfTimeDailyDay) != today;
 }
 
-void AutoPlayer::Update() {
-  if (Finished() || waiting_) return;
-  if (!playing_) {
-    if (GetRuntime().ActiveScene() == SceneNames::Gameplay && DataController::Instance().DataLoaded())
-      BeginLevel();
-    return;
-  }
+engine::Button* AutoPlayer::ShownButton(std::string_view panel, std::string_view button) const {
+  engine::SceneObject* root = GetRuntime().FindObject(panel);
+  if (!root) return nullptr;
+  auto* found = FindInChildren(*root, button);
+  auto* pressable = found ? found->GetComponent<engine::Button>() : nullptr;
+  return pressable && pressable->IsInteractable() ? pressable : nullptr;
+}
+
+void AutoPlayer::Press(engine::Button& button) {
+  const auto* rect = button.Object().GetComponent<engine::UiRect>();
+  if (!rect) return;
+  const glm::vec2 at = rect->Rect().Centre();
+  auto& pointer = GetRuntime().Module<engine::PointerInput>();
+  pointer.InjectPress(at);
+  pointer.InjectRelease(at);
+  inputFrame_ = GetRuntime().Time().frameCount;
+}
+
+bool AutoPlayer::PressNextButton() {
+  const bool outOfBoxFree = FreeContinue(true), outOfTimeFree = FreeContinue(false);
+  // The panels in the order a player deals with them, each with the button it takes.
+  const std::pair<std::string_view, std::string_view> steps[] = {
+      {"NewPackPanel", "btnContinue"},
+      {"ClaimStarPanel", "btnClaim"},
+      {"NextStagePanel", "btnNext"},
+      {"OutOfBoxPanel", outOfBoxFree ? "btnAction" : "btnGiveUp"},
+      {"OutOfTimePanel", outOfTimeFree ? "btnAction" : "btnGiveUp"},
+      {"FailPanel", "btnRetry"},
+      {"PausePanel", "btnResume"},
+  };
+  for (const auto& [panel, button] : steps)
+    if (engine::Button* b = ShownButton(panel, button)) {
+      Press(*b);
+      return true;
+    }
   GameplayController& gameplay = GameplayController::Instance();
-  if (GetRuntime().Time().frameCount <= tapFrame_ + 1 || !gameplay.CanTouch || gameplay.EndGame) return;
+  if (engine::SceneObject* selection = GetRuntime().FindObject("SelectBoosterPanel")) {
+    const PlayerData& player = DataController::Instance().GetPlayerData();
+    const auto usable = [&](int id) {
+      const Booster* booster = BoosterDatabase::Instance().GetBooster(id);
+      return booster && player.level >= booster->levelUnlock &&
+             const_cast<PlayerData&>(player).GetBoosterData(id).qty > 0;
+    };
+    engine::Button* choice = nullptr;
+    if (!gameplay.useMagnet && usable(0)) choice = ShownButton("SelectBoosterPanel", "btnMagnet");
+    if (!choice && !gameplay.useTime && usable(1)) choice = ShownButton("SelectBoosterPanel", "btnTimer");
+    if (!choice) choice = ShownButton("SelectBoosterPanel", "btnPlay");
+    if (choice && selection->ActiveInHierarchy()) {
+      Press(*choice);
+      return true;
+    }
+  }
+  if (engine::Button* play = ShownButton("mainMenu", "btnPlay")) {
+    Press(*play);
+    return true;
+  }
+  return false;
+}
+
+void AutoPlayer::PlayLevel() {
+  GameplayController& gameplay = GameplayController::Instance();
+  if (!gameplay.CanTouch || gameplay.EndGame) return;
   const Tap next = ChooseTap();
   if (!next.item) return;
   auto& pointer = GetRuntime().Module<engine::PointerInput>();
   pointer.InjectPress(next.at);
   pointer.InjectRelease(next.at);
-  tapFrame_ = GetRuntime().Time().frameCount;
+  inputFrame_ = GetRuntime().Time().frameCount;
   ++current_.taps;
+}
+
+void AutoPlayer::Update() {
+  if (Finished() || GetRuntime().ActiveScene() != SceneNames::Gameplay) return;
+  if (!DataController::Instance().DataLoaded()) return;
+  Watch(GameplayController::Instance());
+  // One input at a time, with a few frames for panels to open and close between presses.
+  constexpr int kFramesBetweenPresses = 30;
+  const int64_t frame = GetRuntime().Time().frameCount;
+  if (frame <= inputFrame_ + 1) return;
+  if (frame > inputFrame_ + kFramesBetweenPresses && PressNextButton()) return;
+  if (inLevel_) PlayLevel();
 }
 
 nlohmann::ordered_json AutoPlayer::Report(double wallSeconds) const {
@@ -145,7 +230,8 @@ nlohmann::ordered_json AutoPlayer::Report(double wallSeconds) const {
                       {"result", r.result},
                       {"stars", r.stars},
                       {"taps", r.taps},
-                      {"secondsLeft", r.secondsLeft}});
+                      {"secondsLeft", r.secondsLeft},
+                      {"continues", r.continues}});
     wins += r.result == "won";
     stars += r.stars;
     taps += r.taps;

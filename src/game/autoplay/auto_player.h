@@ -3,18 +3,25 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "game/gameplay/gameplay_controller.h"
+
+namespace engine {
+class Button;
+}
 
 namespace brimlo {
 
 class ItemTouch;
 
 // The built-in player of headless runs: it plays as a person would, from what the screen shows
-// (the items it can see and their kinds, the tray), tapping through the real pointer path, and
-// records every level it plays.
+// (the items it can see and their kinds, the tray, the panels' buttons), tapping through the real
+// pointer path: Play, the booster selection (a booster it owns and may use), the level, the result
+// panels (the plain claim, Next, a free continue when one is offered, else giving up and trying
+// again), and it records every level it plays.
 class AutoPlayer : public engine::Component {
  public:
   struct LevelRecord {
@@ -25,6 +32,7 @@ class AutoPlayer : public engine::Component {
     int stars = 0;
     int taps = 0;
     int secondsLeft = 0;
+    int continues = 0;
   };
 
   int levelsToPlay = 0;
@@ -48,17 +56,24 @@ class AutoPlayer : public engine::Component {
   Tap ChooseTap() const;
   // A screen point at which a tap reaches the item, if any part of it is in sight.
   std::optional<glm::vec2> SeenAt(const ItemTouch& item) const;
-  void BeginLevel();
+  void PlayLevel();
+  // Presses the button the screen offers next; false when no panel or menu asks for one.
+  bool PressNextButton();
+  engine::Button* ShownButton(std::string_view panel, std::string_view button) const;
+  void Press(engine::Button& button);
+  bool FreeContinue(bool outOfBox) const;
+  void Watch(GameplayController& gameplay);
+  void LevelStarted();
   void LevelEnded(LevelResult result);
-  engine::Routine INextLevel();
 
   std::vector<LevelRecord> records_;
   LevelRecord current_;
-  bool playing_ = false;
-  bool waiting_ = false;
-  int64_t tapFrame_ = -1;  // the frame a tap was injected in; it takes effect in the next one
+  bool inLevel_ = false;
+  std::optional<LevelResult> lastLoss_;
+  int64_t inputFrame_ = -1;  // the frame of the last injected input; it takes effect in the next one
   GameplayController* watched_ = nullptr;
-  uint64_t subscription_ = 0;
+  uint64_t startedId_ = 0;
+  uint64_t endedId_ = 0;
 };
 
 }  // namespace brimlo

@@ -7,9 +7,13 @@
 #include "engine/render/camera.h"
 #include "engine/scene/runtime.h"
 #include "game/content/box_layout.h"
+#include "game/content/box_look.h"
 #include "game/content/gameplay_hud.h"
 #include "game/content/item_templates.h"
+#include "game/content/menu_scene.h"
+#include "game/content/panels_scene.h"
 #include "game/content/screen_point_anchor.h"
+#include "game/content/tray_look.h"
 #include "game/core/booster_database.h"
 #include "game/gameplay/gameplay_controller.h"
 #include "game/gameplay/item_controller.h"
@@ -104,6 +108,7 @@ void BuildGameplayScene(engine::Runtime& runtime) {
 
   engine::Camera& camera = BuildCamera(runtime);
   engine::SceneObject& box = BuildBox(runtime);
+  BoxLook::Dress(box);
 
   engine::SceneObject& itemsObject = runtime.CreateObject("ItemController");
   engine::SceneObject& spawn = runtime.CreateObject("spawnPoint");
@@ -121,12 +126,14 @@ void BuildGameplayScene(engine::Runtime& runtime) {
   gameplay.mainCamera = engine::RefTo(&camera);
   gameplay.boxOfColliders = box.GetRef();
   BuildTraySlots(runtime, gameplay);
+  TrayLook::Build(runtime, camera, gameplay.itemContainers);
   gameplay.SpeedMoveItem = 40;
   gameplay.SpeedRotateItem = 8;
   gameplay.SpeedScaleItem = 0.04f;
   gameplay.SpeedMergeItem = 12;
   BuildMagnetRig(runtime, gameplay);
   BuildGameplayHud(runtime, gameplay, items);
+  BuildMenuScene(runtime, BuildPanelsScene(runtime, gameplay));
 }
 
 }  // namespace brimlo

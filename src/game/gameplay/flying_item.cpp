@@ -3,22 +3,37 @@
 #include "engine/scene/runtime.h"
 #include "game/gameplay/motion.h"
 #include "game/tools/smart_pool.h"
+#include "game/ui/main_menu_controller.h"
 
 namespace brimlo {
 
 void FlyingItem::Init(const engine::Prefab* flyTemplate, engine::SceneObject* parent, const glm::vec3& target,
                       std::function<void()> callback) {
-  engine::SceneObject* instance = nullptr;
-  if (flyTemplate && parent)
-    instance = Torvik::Tools::SmartPool::Instance().Spawn(flyTemplate, parent->GetTransform().Position());
+  if (!parent) {
+    if (callback) callback();
+    return;
+  }
+  engine::SceneObject* grandparent = parent->Parent() ? parent->Parent()->Parent() : nullptr;
+  Launch(flyTemplate, grandparent, parent->GetTransform().Position(), target, std::move(callback));
+}
+
+void FlyingItem::Init(const engine::Prefab* flyTemplate, const glm::vec3& parent, const glm::vec3& target,
+                      std::function<void()> callback) {
+  MainMenuController* menu = MainMenuController::Existing();
+  Launch(flyTemplate, menu ? menu->flyingItemSpawnHolder.Get() : nullptr, parent, target,
+         std::move(callback));
+}
+
+void FlyingItem::Launch(const engine::Prefab* flyTemplate, engine::SceneObject* holder, const glm::vec3& at,
+                        const glm::vec3& target, std::function<void()> callback) {
+  engine::SceneObject* instance =
+      flyTemplate ? Torvik::Tools::SmartPool::Instance().Spawn(flyTemplate, at) : nullptr;
   FlyingItem* flying = instance ? instance->GetComponent<FlyingItem>() : nullptr;
   if (!flying) {
     if (callback) callback();
     return;
   }
-  const glm::vec3 at = parent->GetTransform().Position();
-  engine::SceneObject* grandparent = parent->Parent() ? parent->Parent()->Parent() : nullptr;
-  instance->SetParent(grandparent, true);
+  instance->SetParent(holder, true);
   instance->GetTransform().SetLocalScale(glm::vec3(1.0f));
   instance->GetTransform().SetPosition(at);
   flying->StartRoutine(flying->ISpawn(target, std::move(callback)));

@@ -15,6 +15,7 @@
 #include "game/services/analytics/tracking.h"
 #include "game/services/remote_config/remote_config_controller.h"
 #include "game/services/sound/sound_controller.h"
+#include "game/ui/main_menu_controller.h"
 
 namespace brimlo {
 namespace {
@@ -101,6 +102,7 @@ void GameplayController::NewGame() {
   Show(btnPause, player.tutorialState > 0);
   StartRoutine(IUseItems(useMagnet, useTime));
   Tracking::Track("Start", "level", Tracking::LevelValue(L));
+  LevelStarted.Invoke();
 }
 
 void GameplayController::ClearStuff() {
@@ -160,6 +162,7 @@ void GameplayController::OnMainMenu() {
   Show(timeArea, false);
   Show(selectedItems, false);
   Show(ItemController::Instance().hideScreen, true);
+  MainMenuController::Instance().OnMainMenu();
 }
 
 }  // namespace brimlo

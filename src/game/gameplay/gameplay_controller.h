@@ -27,7 +27,9 @@ class GameplayController : public Torvik::Tools::Singleton<GameplayController> {
  public:
   static constexpr int kTraySlots = 7;
 
-  // Raised when a level is won (at the level-up) or lost, for tools that watch play.
+  // Raised when a level starts (at the end of NewGame) and when it is won (at the level-up) or lost,
+  // for tools that watch play.
+  engine::Event<> LevelStarted;
   engine::Event<LevelResult> LevelEnded;
 
   // Scene references.

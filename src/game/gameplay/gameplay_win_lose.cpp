@@ -94,7 +94,7 @@ void GameplayController::OnLevelUp() {
   } else {
     data.SetStar(player.star + currentStarBonus);
     const auto tables = RemoteConfigController::Instance().levelData();
-    if (tables->objectAddQty[static_cast<std::size_t>(L - 1)] != 0) Open(menu.newPackPanel);
+    if (tables->objectAddQty[static_cast<std::size_t>(L - 1)] != 0) menu.OnOpenNewPack();
     Open(menu.nextStagePanel);
   }
   if ((player.loseCount > 7 || player.loseCount == 2) && L >= 30) player.loseCount += 1;

@@ -1,0 +1,208 @@
+#include "engine/platform/window_backend.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "engine/input/pointer_input.h"
+#include "engine/platform/log.h"
+#include "engine/platform/screen.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/runtime.h"
+
+namespace engine {
+namespace {
+
+const char* FlavourName(GlFlavour flavour) {
+  return flavour == GlFlavour::Core33 ? "OpenGL 3.3 core" : "OpenGL ES 3.0";
+}
+
+void AskFor(GlFlavour flavour) {
+  const bool es = flavour == GlFlavour::Es30;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  // With alpha, a multisampled frame resolves into this framebuffer under ES's rule of equal formats.
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+// Whether the current context is at least what the renderer's shaders need.
+bool ContextIsEnough(GlFlavour flavour) {
+  const int version = epoxy_gl_version();
+  if (flavour == GlFlavour::Es30) return !epoxy_is_desktop_gl() && version >= 30;
+  return epoxy_is_desktop_gl() && version >= 33;
+}
+
+}  // namespace
+
+std::unique_ptr<WindowBackend> WindowBackend::Open(Runtime& runtime, const Options& options) {
+  // Quit signals are the game's own (they save); a mouse click counts as a touch, and a touch is
+  // not sent again as a mouse click, so fingers alone drive the pointer.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    log::Warning("No window: SDL's video does not start ({})", SDL_GetError());
+    return nullptr;
+  }
+  const GlFlavour asked = options.gles ? GlFlavour::Es30 : GlFlavour::Core33;
+  const GlFlavour other = options.gles ? GlFlavour::Core33 : GlFlavour::Es30;
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  for (GlFlavour flavour : {asked, other}) {
+    AskFor(flavour);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, flags);
+    if (!window) {
+      log::Warning("No {} window: {}", FlavourName(flavour), SDL_GetError());
+      continue;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (context && !ContextIsEnough(flavour)) {
+      log::Warning("The {} context offers too little (version {})", FlavourName(flavour), epoxy_gl_version());
+      SDL_GL_DeleteContext(context);
+      context = nullptr;
+    }
+    if (!context) {
+      log::Warning("No {} context: {}", FlavourName(flavour), SDL_GetError());
+      SDL_DestroyWindow(window);
+      continue;
+    }
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    log::Info("Drawing with {} ({}, {}) through SDL's {} driver", FlavourName(flavour),
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)), SDL_GetCurrentVideoDriver());
+    std::unique_ptr<WindowBackend> backend(new WindowBackend(runtime, window, context, flavour));
+    if (backend->renderer_->Ready()) return backend;
+    backend.reset();
+  }
+  log::Warning("No GL context to draw with; playing without a window");
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  return nullptr;
+}
+
+WindowBackend::WindowBackend(Runtime& runtime, SDL_Window* window, void* context, GlFlavour flavour)
+    : runtime_(runtime), window_(window), context_(context), flavour_(flavour) {
+  UpdateScreenSize();
+  float dpi = 0;
+  if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0 && dpi > 0)
+    runtime_.Module<Screen>().SetDpi(dpi);
+  renderer_ = std::make_unique<Renderer>(runtime, flavour, Renderer::Options{});
+}
+
+WindowBackend::~WindowBackend() {
+  // GL objects go while their context is still current.
+  renderer_.reset();
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+glm::ivec2 WindowBackend::DrawableSize() const {
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(window_, &width, &height);
+  return {width, height};
+}
+
+void WindowBackend::UpdateScreenSize() {
+  const glm::ivec2 size = DrawableSize();
+  Screen& screen = runtime_.Module<Screen>();
+  // A minimised window reports nothing useful; the Screen keeps its last size then.
+  if (size.x > 0 && size.y > 0 && (size.x != screen.Width() || size.y != screen.Height()))
+    screen.SetSize(size.x, size.y);
+}
+
+void WindowBackend::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  renderer_->SetVisible(!paused);
+  runtime_.SetApplicationPaused(paused);
+}
+
+std::optional<int> WindowBackend::PointerId(int64_t finger, bool press) {
+  auto it = fingers_.find(finger);
+  if (it != fingers_.end()) return it->second;
+  if (!press) return std::nullopt;
+  // The smallest id no finger down holds.
+  int id = 0;
+  auto taken = [this](int candidate) {
+    return std::any_of(fingers_.begin(), fingers_.end(), [candidate](const auto& f) { return f.second == candidate; });
+  };
+  while (taken(id)) ++id;
+  fingers_.emplace(finger, id);
+  return id;
+}
+
+void WindowBackend::Handle(const SDL_Event& event) {
+  auto& pointer = runtime_.Module<PointerInput>();
+  const Screen& screen = runtime_.Module<Screen>();
+  switch (event.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      closeRequested_ = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      SetPaused(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      SetPaused(false);
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+          UpdateScreenSize();
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          SetPaused(true);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+          SetPaused(false);
+          UpdateScreenSize();
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // Finger positions come as fractions of the window, which is the drawable's size in pixels.
+      const glm::vec2 at(event.tfinger.x * static_cast<float>(screen.Width()),
+                         event.tfinger.y * static_cast<float>(screen.Height()));
+      const std::optional<int> id = PointerId(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+      if (!id) break;  // a finger that was down before the window saw it
+      if (event.type == SDL_FINGERDOWN) {
+        pointer.InjectPress(at, *id);
+      } else if (event.type == SDL_FINGERMOTION) {
+        pointer.InjectMove(at, *id);
+      } else {
+        pointer.InjectRelease(at, *id);
+        fingers_.erase(event.tfinger.fingerId);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void WindowBackend::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(event);
+}
+
+void WindowBackend::Present() {
+  SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace engine

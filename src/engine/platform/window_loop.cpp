@@ -1,0 +1,32 @@
+#include "engine/platform/window_loop.h"
+
+#include "engine/platform/quit_signals.h"
+#include "engine/platform/window_backend.h"
+#include "engine/render/png_file.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/runtime.h"
+#include "engine/time/frame_pacer.h"
+
+namespace engine {
+
+int64_t WindowLoop::Run(Runtime& runtime, WindowBackend& window, bool* screenshotWritten) const {
+  constexpr double kFrame = 1.0 / 60.0;
+  FramePacer pacer;
+  int64_t run = 0;
+  bool written = false;
+  while (!runtime.QuitRequested() && (!frames || run < *frames)) {
+    window.PumpEvents();
+    if (window.CloseRequested() || QuitSignalled()) break;
+    const double seconds = fixedSteps ? kFrame : pacer.Wait(runtime.Time().targetFrameRate);
+    runtime.Frame(seconds);
+    ++run;
+    // Read before presenting: after the swap the back buffer's content is undefined.
+    if (screenshot && frames && run == *frames) written = WritePng(*screenshot, window.GetRenderer().ReadPixels());
+    window.Present();
+  }
+  runtime.Quit();
+  if (screenshotWritten) *screenshotWritten = written;
+  return run;
+}
+
+}  // namespace engine

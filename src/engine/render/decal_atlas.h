@@ -1,0 +1,39 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/gl.h"
+
+namespace engine {
+
+class MeshLibrary;
+
+// The decal pictures of the meshes, one layer each of a mipmapped texture array, painted the first
+// time a mesh with that decal is drawn.
+class DecalAtlas {
+ public:
+  static constexpr int kSize = 128;
+
+  explicit DecalAtlas(MeshLibrary& library) : library_(library) {}
+
+  // The layer of the decal, painting it if it is new; -1 for no decal, or one that cannot be had.
+  int Layer(std::string_view name);
+  // Uploads what was painted since the last call and binds the array to the texture unit.
+  void Bind(int unit);
+  int LayerCount() const { return static_cast<int>(layers_.size()); }
+
+ private:
+  void Upload();
+
+  MeshLibrary& library_;
+  std::map<std::string, int, std::less<>> layerOf_;
+  std::vector<Bitmap> layers_;
+  GlObject texture_;
+  int capacity_ = 0;
+  int uploaded_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include "engine/render/mesh_batch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Rounds to the nearest step; lround is a library call, and this runs for every corner.
+int16_t Snorm(float value) {
+  const float v = std::clamp(value, -1.0f, 1.0f) * 32767.0f;
+  return static_cast<int16_t>(v + (v >= 0 ? 0.5f : -0.5f));
+}
+
+uint8_t Unorm(float value) {
+  return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+glm::mat3 NormalMatrix(const glm::mat4& model) {
+  return glm::transpose(glm::inverse(glm::mat3(model)));
+}
+
+glm::vec3 SafeNormalize(const glm::vec3& v) {
+  const float length2 = glm::dot(v, v);
+  return length2 > 1e-24f ? v / std::sqrt(length2) : glm::vec3(0, 1, 0);
+}
+
+glm::vec3 Apply(const glm::mat4& m, const glm::vec3& p) {
+  return glm::vec3(m[0]) * p.x + glm::vec3(m[1]) * p.y + glm::vec3(m[2]) * p.z + glm::vec3(m[3]);
+}
+
+void AppendIndices(std::vector<uint32_t>& to, const std::vector<uint32_t>& from, uint32_t base) {
+  const std::size_t at = to.size();
+  to.resize(at + from.size());
+  for (std::size_t i = 0; i < from.size(); ++i) to[at + i] = base + from[i];
+}
+
+}  // namespace
+
+void MeshBatch::Begin() {
+  ++frame_;
+  placed_ = 0;
+  lastOrder_.swap(order_);
+  order_.clear();
+  vertices_.clear();
+  indices_.clear();
+  shadowVertices_.clear();
+  shadowIndices_.clear();
+  outlineVertices_.clear();
+  outlineIndices_.clear();
+}
+
+bool MeshBatch::Same(const Cached& cached, const MeshDraw& draw, const std::shared_ptr<Component>& source,
+                     uint64_t version) const {
+  const MeshDraw& was = cached.draw;
+  return cached.source.lock() == source && cached.version == version && was.mesh == draw.mesh &&
+         was.shadowCaster == draw.shadowCaster && was.colour == draw.colour &&
+         was.decalLayer == draw.decalLayer && was.castShadows == draw.castShadows &&
+         was.receiveShadows == draw.receiveShadows;
+}
+
+void MeshBatch::Place(Cached& cached) const {
+  const MeshDraw& draw = cached.draw;
+  const MeshData& mesh = *draw.mesh;
+  const glm::mat3 normalMatrix = NormalMatrix(draw.model);
+  const uint8_t colour[4] = {Unorm(draw.colour.x), Unorm(draw.colour.y), Unorm(draw.colour.z),
+                             Unorm(draw.colour.w)};
+  const int16_t receives = draw.receiveShadows ? int16_t{32767} : int16_t{0};
+  cached.vertices.resize(mesh.vertices.size());
+  for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+    const MeshVertex& v = mesh.vertices[i];
+    BatchVertex& out = cached.vertices[i];
+    out.position = Apply(draw.model, v.position);
+    const glm::vec3 n = SafeNormalize(normalMatrix * v.normal);
+    out.normal[0] = Snorm(n.x);
+    out.normal[1] = Snorm(n.y);
+    out.normal[2] = Snorm(n.z);
+    out.normal[3] = receives;
+    out.decalUv = v.decalUv;
+    std::copy(colour, colour + 4, out.colour);
+    out.decalLayer = static_cast<float>(draw.decalLayer);
+  }
+  cached.shadowVertices.clear();
+  if (draw.castShadows) {
+    const MeshData& caster = draw.shadowCaster ? *draw.shadowCaster : mesh;
+    cached.shadowVertices.reserve(caster.vertices.size());
+    for (const MeshVertex& v : caster.vertices) cached.shadowVertices.push_back(Apply(draw.model, v.position));
+  }
+}
+
+IndexRange MeshBatch::Add(const MeshDraw& draw, const std::shared_ptr<Component>& source, uint64_t version) {
+  Cached& cached = cache_[source.get()];
+  if (!Same(cached, draw, source, version)) {
+    cached.source = source;
+    cached.version = version;
+    cached.draw = draw;
+    Place(cached);
+    ++placed_;
+  }
+  cached.frame = frame_;
+  order_.push_back(source.get());
+
+  const auto base = static_cast<uint32_t>(vertices_.size());
+  vertices_.insert(vertices_.end(), cached.vertices.begin(), cached.vertices.end());
+  const IndexRange range{static_cast<uint32_t>(indices_.size()), static_cast<uint32_t>(draw.mesh->indices.size())};
+  AppendIndices(indices_, draw.mesh->indices, base);
+  if (draw.castShadows) {
+    const auto shadowBase = static_cast<uint32_t>(shadowVertices_.size());
+    shadowVertices_.insert(shadowVertices_.end(), cached.shadowVertices.begin(), cached.shadowVertices.end());
+    AppendIndices(shadowIndices_, (draw.shadowCaster ? *draw.shadowCaster : *draw.mesh).indices, shadowBase);
+  }
+  return range;
+}
+
+IndexRange MeshBatch::AddOutline(const MeshDraw& draw, const glm::vec4& colour, float width) {
+  const MeshData& mesh = *draw.mesh;
+  const auto base = static_cast<uint32_t>(outlineVertices_.size());
+  const glm::mat3 normalMatrix = NormalMatrix(draw.model);
+  for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+    OutlineVertex out;
+    out.position = Apply(draw.model, mesh.vertices[i].position);
+    const glm::vec3& n = i < mesh.outlineNormals.size() ? mesh.outlineNormals[i] : mesh.vertices[i].normal;
+    out.normal = SafeNormalize(normalMatrix * n);
+    for (int c = 0; c < 4; ++c) out.colour[c] = Unorm(colour[c]);
+    out.width = width;
+    outlineVertices_.push_back(out);
+  }
+  const IndexRange range{static_cast<uint32_t>(outlineIndices_.size()), static_cast<uint32_t>(mesh.indices.size())};
+  AppendIndices(outlineIndices_, mesh.indices, base);
+  return range;
+}
+
+bool MeshBatch::End() {
+  std::erase_if(cache_, [this](const auto& entry) { return entry.second.frame != frame_; });
+  return placed_ > 0 || order_ != lastOrder_;
+}
+
+void WorldBounds(const MeshData& mesh, const glm::mat4& model, glm::vec3& min, glm::vec3& max) {
+  const glm::vec3 lo = mesh.boundsMin, hi = mesh.boundsMax;
+  min = glm::vec3(1e30f);
+  max = glm::vec3(-1e30f);
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 world = Apply(model, {corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z});
+    min = glm::min(min, world);
+    max = glm::max(max, world);
+  }
+}
+
+}  // namespace engine

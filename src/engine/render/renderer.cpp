@@ -1,0 +1,52 @@
+#include "engine/render/renderer.h"
+
+#include "engine/platform/log.h"
+#include "engine/platform/screen.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/render/ui_renderer.h"
+#include "engine/scene/runtime.h"
+
+namespace engine {
+
+Renderer::Renderer(Runtime& runtime, GlFlavour flavour, Options options)
+    : runtime_(runtime),
+      flavour_(flavour),
+      options_(options),
+      scene_(std::make_unique<SceneRenderer>(runtime, flavour)),
+      ui_(std::make_unique<UiRenderer>(runtime, flavour)) {
+  if (!Ready()) log::Error("The renderer could not be set up; nothing is drawn");
+  runtime_.AddSystem(*this);
+}
+
+Renderer::~Renderer() {
+  runtime_.RemoveSystem(*this);
+}
+
+bool Renderer::Ready() const {
+  return scene_->Ready() && ui_->Ready();
+}
+
+SceneLight& Renderer::Light() {
+  return scene_->light;
+}
+
+void Renderer::Draw() {
+  if (!Ready() || !visible_) return;
+  const Screen& screen = runtime_.Module<Screen>();
+  const int width = screen.Width(), height = screen.Height();
+  if (!target_.Resize(options_.windowFramebuffer, width, height, options_.samples)) {
+    if (!targetFailed_) log::Error("No frame target of {} x {}; nothing is drawn", width, height);
+    targetFailed_ = true;
+    return;
+  }
+  targetFailed_ = false;
+  stats_ = {};
+  target_.BindScene();
+  scene_->Draw(width, height, [this] { target_.BindScene(); }, stats_);
+  target_.Resolve();
+  ui_->Draw(width, height, stats_);
+  // A driver that keeps failing is reported a few times, not every frame.
+  if (errorReports_ < 5 && LogGlErrors("drawing a frame")) ++errorReports_;
+}
+
+}  // namespace engine

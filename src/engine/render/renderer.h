@@ -1,0 +1,61 @@
+#pragma once
+#include <memory>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/draw_stats.h"
+#include "engine/render/frame_target.h"
+#include "engine/render/gl.h"
+#include "engine/render/scene_light.h"
+#include "engine/scene/frame_system.h"
+
+namespace engine {
+
+class Runtime;
+class SceneRenderer;
+class UiRenderer;
+
+// Draws a runtime's frame with OpenGL in the frame's draw phase: the 3D scene (SceneRenderer),
+// then the user interface over it (UiRenderer), into the window's framebuffer (through a
+// multisampled one when asked for). Only the window backend makes one, with its GL context current; it joins
+// the runtime's frame while it lives.
+class Renderer : public FrameSystem {
+ public:
+  struct Options {
+    // Multisampling of the scene; 0 for none.
+    int samples = 0;
+    // The window's framebuffer, which the frame ends up in.
+    GLuint windowFramebuffer = 0;
+  };
+
+  Renderer(Runtime& runtime, GlFlavour flavour, Options options);
+  ~Renderer() override;
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Whether the shaders built and the buffers could be made; a renderer that is not ready draws
+  // nothing.
+  bool Ready() const;
+  GlFlavour Flavour() const { return flavour_; }
+
+  void Draw() override;
+  // A window in the background draws nothing.
+  void SetVisible(bool visible) { visible_ = visible; }
+  // The last frame as drawn, rows from the top; call it before the window presents the frame.
+  Bitmap ReadPixels() const { return target_.Read(); }
+  const DrawStats& Stats() const { return stats_; }
+  SceneLight& Light();
+
+ private:
+  Runtime& runtime_;
+  GlFlavour flavour_;
+  Options options_;
+  std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<UiRenderer> ui_;
+  FrameTarget target_;
+  DrawStats stats_;
+  bool visible_ = true;
+  bool targetFailed_ = false;
+  int errorReports_ = 0;
+};
+
+}  // namespace engine

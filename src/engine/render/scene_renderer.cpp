@@ -1,0 +1,325 @@
+#include "engine/render/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/platform/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_library.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/outline.h"
+#include "engine/render/shader_sources.h"
+#include "engine/scene/runtime.h"
+
+namespace engine {
+namespace {
+
+// Shadows are soft and the light's view is fitted tightly around the casters, so a small map does.
+constexpr int kShadowMapSize = 1024;
+constexpr int kShadowUnit = 0;
+constexpr int kDecalUnit = 1;
+
+const void* Offset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);
+}
+
+template <class T>
+void UploadBuffer(GLenum target, const GlObject& buffer, const std::vector<T>& data) {
+  glBindBuffer(target, buffer.Id());
+  const auto bytes = static_cast<GLsizeiptr>(data.size() * sizeof(T));
+  // Orphaning the old storage lets the driver keep drawing from it while this frame's goes in.
+  glBufferData(target, bytes, nullptr, GL_STREAM_DRAW);
+  if (bytes) glBufferSubData(target, 0, bytes, data.data());
+}
+
+void SetVec3(ShaderProgram& program, const char* name, const glm::vec3& v) {
+  glUniform3f(program.Uniform(name), v.x, v.y, v.z);
+}
+
+void SetMat4(ShaderProgram& program, const char* name, const glm::mat4& m) {
+  glUniformMatrix4fv(program.Uniform(name), 1, GL_FALSE, &m[0][0]);
+}
+
+struct Attribute {
+  GLint size;
+  GLenum type;
+  GLboolean normalised;
+  std::size_t offset;
+};
+
+void MakeArray(GlObject& array, GlObject& vertices, GlObject& indices, GLsizei stride,
+               std::initializer_list<Attribute> attributes) {
+  array = GlObject(GlObject::Kind::VertexArray);
+  vertices = GlObject(GlObject::Kind::Buffer);
+  indices = GlObject(GlObject::Kind::Buffer);
+  glBindVertexArray(array.Id());
+  glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Id());
+  GLuint location = 0;
+  for (const Attribute& a : attributes) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location++, a.size, a.type, a.normalised, stride, Offset(a.offset));
+  }
+  glBindVertexArray(0);
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(Runtime& runtime, GlFlavour flavour)
+    : runtime_(runtime), library_(runtime.Module<MeshLibrary>()), decals_(library_) {
+  ready_ = meshProgram_.Build(flavour, "mesh", shaders::kMeshVertex, shaders::kMeshFragment) &&
+           shadowProgram_.Build(flavour, "shadow", shaders::kShadowVertex, shaders::kShadowFragment) &&
+           outlineProgram_.Build(flavour, "outline", shaders::kOutlineVertex, shaders::kOutlineFragment) &&
+           backdropProgram_.Build(flavour, "backdrop", shaders::kBackdropVertex, shaders::kBackdropFragment);
+  if (!ready_) return;
+  shadowMap_.Create(kShadowMapSize);
+  MakeArray(batchArray_, batchVertices_, batchIndices_, sizeof(BatchVertex),
+            {{3, GL_FLOAT, GL_FALSE, offsetof(BatchVertex, position)},
+             {4, GL_SHORT, GL_TRUE, offsetof(BatchVertex, normal)},
+             {2, GL_FLOAT, GL_FALSE, offsetof(BatchVertex, decalUv)},
+             {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(BatchVertex, colour)},
+             {1, GL_FLOAT, GL_FALSE, offsetof(BatchVertex, decalLayer)}});
+  MakeArray(shadowArray_, shadowVertices_, shadowIndices_, sizeof(glm::vec3), {{3, GL_FLOAT, GL_FALSE, 0}});
+  MakeArray(outlineArray_, outlineVertices_, outlineIndices_, sizeof(OutlineVertex),
+            {{3, GL_FLOAT, GL_FALSE, offsetof(OutlineVertex, position)},
+             {3, GL_FLOAT, GL_FALSE, offsetof(OutlineVertex, normal)},
+             {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(OutlineVertex, colour)},
+             {1, GL_FLOAT, GL_FALSE, offsetof(OutlineVertex, width)}});
+  // Drawing without attributes still needs a vertex array bound in a core context.
+  emptyArray_ = GlObject(GlObject::Kind::VertexArray);
+
+  meshProgram_.Use();
+  glUniform1i(meshProgram_.Uniform("uShadowMap"), kShadowUnit);
+  glUniform1i(meshProgram_.Uniform("uDecals"), kDecalUnit);
+  ready_ = !LogGlErrors("setting up the scene renderer");
+}
+
+void SceneRenderer::Collect(const Camera* camera) {
+  opaque_.clear();
+  translucent_.clear();
+  outlines_.clear();
+  casterBoxes_.clear();
+  receiverBoxes_.clear();
+  float decalSizes = 0, decalDistances = 0;
+  int decalCount = 0;
+  const glm::vec3 eye = camera ? camera->GetTransform().Position() : glm::vec3(0.0f);
+  for (const auto& object : runtime_.Objects()) {
+    if (object->DestroyPending() || !object->ActiveInHierarchy()) continue;
+    bool outlined = false;
+    for (MeshRenderer* renderer : object->GetComponents<MeshRenderer>()) {
+      if (!renderer->Enabled()) continue;
+      const MeshLibrary::Model* model = library_.Find(renderer->mesh);
+      if (!model) continue;
+      Entry entry;
+      MeshDraw& draw = entry.draw;
+      draw.mesh = &model->mesh;
+      draw.shadowCaster = model->shadowCaster.Empty() ? nullptr : &model->shadowCaster;
+      draw.model = object->GetTransform().LocalToWorld();
+      draw.colour = renderer->colour;
+      draw.decalLayer = decals_.Layer(model->decal);
+      draw.castShadows = renderer->castShadows;
+      draw.receiveShadows = renderer->receiveShadows;
+      entry.source = renderer->WeakSelf().lock();
+      entry.version = object->GetTransform().Version();
+      WorldBox box;
+      WorldBounds(*draw.mesh, draw.model, box.min, box.max);
+      entry.distance = glm::length((box.min + box.max) * 0.5f - eye);
+      if (draw.colour.w < 1.0f) {
+        // Translucent meshes neither cast shadows nor take part in the light's fit.
+        draw.castShadows = false;
+        translucent_.push_back(std::move(entry));
+        continue;
+      }
+      if (draw.castShadows) casterBoxes_.push_back(box);
+      if (draw.receiveShadows) receiverBoxes_.push_back(box);
+      if (draw.decalLayer >= 0) {
+        decalSizes += draw.mesh->decalSize * glm::length(glm::vec3(draw.model[0]));
+        decalDistances += entry.distance;
+        ++decalCount;
+      }
+      if (!outlined) {
+        const Outline* outline = object->GetComponent<Outline>();
+        if (outline && outline->Enabled()) outlines_.push_back({draw, outline->colour, outline->width});
+        outlined = true;
+      }
+      opaque_.push_back(std::move(entry));
+    }
+  }
+  decalWorldSize_ = decalCount ? decalSizes / static_cast<float>(decalCount) : 0;
+  decalDistance_ = decalCount ? decalDistances / static_cast<float>(decalCount) : 0;
+  // Casters first, for the shadow pass takes the casters' part of the batch; each part front to
+  // back, so that what lies behind fails the depth test before it is shaded.
+  std::stable_sort(opaque_.begin(), opaque_.end(), [](const Entry& a, const Entry& b) {
+    if (a.draw.castShadows != b.draw.castShadows) return a.draw.castShadows;
+    return a.distance < b.distance;
+  });
+  std::stable_sort(translucent_.begin(), translucent_.end(),
+                   [](const Entry& a, const Entry& b) { return a.distance > b.distance; });
+}
+
+bool SceneRenderer::Upload() {
+  batch_.Begin();
+  for (const Entry& e : opaque_) batch_.Add(e.draw, e.source, e.version);
+  opaqueIndices_ = batch_.IndexCount();
+  for (const Entry& e : translucent_) batch_.Add(e.draw, e.source, e.version);
+  for (const OutlineDraw& o : outlines_) batch_.AddOutline(o.draw, o.colour, o.width);
+  const bool changed = batch_.End();
+  if (changed) {
+    glBindVertexArray(batchArray_.Id());
+    UploadBuffer(GL_ARRAY_BUFFER, batchVertices_, batch_.Vertices());
+    UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, batchIndices_, batch_.Indices());
+    glBindVertexArray(shadowArray_.Id());
+    UploadBuffer(GL_ARRAY_BUFFER, shadowVertices_, batch_.ShadowVertices());
+    UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, shadowIndices_, batch_.ShadowIndices());
+  }
+  if (!outlines_.empty()) {
+    glBindVertexArray(outlineArray_.Id());
+    UploadBuffer(GL_ARRAY_BUFFER, outlineVertices_, batch_.OutlineVertices());
+    UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, outlineIndices_, batch_.OutlineIndices());
+  }
+  glBindVertexArray(0);
+  return changed;
+}
+
+float SceneRenderer::DecalLevel(const Camera& camera, int height) const {
+  if (decalWorldSize_ <= 0) return 0;
+  const float viewHeight = camera.orthographic
+                               ? 2 * camera.orthographicSize
+                               : 2 * decalDistance_ * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+  const float decalPixels = decalWorldSize_ * static_cast<float>(height) / std::max(viewHeight, 1e-3f);
+  // A whole level: llvmpipe samples one mip level much faster than a blend of two.
+  const float level = std::round(std::log2(static_cast<float>(DecalAtlas::kSize) / std::max(decalPixels, 1.0f)));
+  return std::clamp(level, 0.0f, std::log2(static_cast<float>(DecalAtlas::kSize)));
+}
+
+void SceneRenderer::ShadowPass(bool sceneChanged, DrawStats& stats) {
+  // While nothing moved and the light stayed, last frame's shadow map still holds.
+  if (!sceneChanged && shadowsThisFrame_ && light.towardsLight == shadowLight_) return;
+  shadowsThisFrame_ = shadowMap_.Size() > 0 &&
+                      FitDirectionalLight(light.towardsLight, casterBoxes_, receiverBoxes_, lightViewProjection_);
+  shadowLight_ = light.towardsLight;
+  if (!shadowsThisFrame_) return;
+  shadowMap_.Begin();
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  // The light's view does not mirror: outside faces reach its map counter-clockwise.
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
+  glCullFace(GL_BACK);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  shadowProgram_.Use();
+  SetMat4(shadowProgram_, "uLightViewProjection", lightViewProjection_);
+  glBindVertexArray(shadowArray_.Id());
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.ShadowIndices().size()), GL_UNSIGNED_INT, nullptr);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  ++stats.total;
+  ++stats.batched;
+}
+
+void SceneRenderer::OpaquePass(const Camera& camera, int width, int height, DrawStats& stats) {
+  const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+  meshProgram_.Use();
+  SetMat4(meshProgram_, "uViewProjection", viewProjection);
+  SetMat4(meshProgram_, "uLightViewProjection", lightViewProjection_);
+  SetVec3(meshProgram_, "uLightDirection", glm::normalize(light.towardsLight));
+  SetVec3(meshProgram_, "uLightColour", light.colour);
+  SetVec3(meshProgram_, "uSkyColour", light.sky);
+  SetVec3(meshProgram_, "uGroundColour", light.ground);
+  SetVec3(meshProgram_, "uCameraPosition", camera.GetTransform().Position());
+  const float texel = shadowMap_.Size() > 0 ? 1.0f / static_cast<float>(shadowMap_.Size()) : 0.0f;
+  glUniform2f(meshProgram_.Uniform("uShadowTexel"), texel, texel);
+  glUniform1f(meshProgram_.Uniform("uShadowStrength"), shadowsThisFrame_ ? light.shadowStrength : 0.0f);
+  glUniform1f(meshProgram_.Uniform("uNormalOffset"), 0.03f);
+  glUniform1f(meshProgram_.Uniform("uDecalLod"), DecalLevel(camera, height));
+  shadowMap_.BindTexture(kShadowUnit);
+  decals_.Bind(kDecalUnit);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  // The camera's view mirrors, so faces wound counter-clockwise in the world reach the screen
+  // clockwise.
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
+  glDisable(GL_BLEND);
+  glBindVertexArray(batchArray_.Id());
+  if (opaqueIndices_ > 0) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(opaqueIndices_), GL_UNSIGNED_INT, nullptr);
+    ++stats.total;
+    ++stats.batched;
+    stats.triangles += static_cast<int>(opaqueIndices_ / 3);
+  }
+
+  if (!outlines_.empty()) {
+    // The hull's far side shows only around the mesh, which covers the rest of it.
+    outlineProgram_.Use();
+    SetMat4(outlineProgram_, "uViewProjection", viewProjection);
+    glUniform2f(outlineProgram_.Uniform("uViewport"), static_cast<float>(width), static_cast<float>(height));
+    glCullFace(GL_FRONT);
+    glBindVertexArray(outlineArray_.Id());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.OutlineIndices().size()), GL_UNSIGNED_INT, nullptr);
+    glCullFace(GL_BACK);
+    ++stats.total;
+    ++stats.batched;
+  }
+
+  glBindVertexArray(0);
+}
+
+void SceneRenderer::BackdropPass(DrawStats& stats) {
+  // Drawn at the far plane after the meshes, so the depth test leaves only the pixels they did not
+  // cover to shade.
+  backdropProgram_.Use();
+  SetVec3(backdropProgram_, "uTop", light.backdropTop);
+  SetVec3(backdropProgram_, "uBottom", light.backdropBottom);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(emptyArray_.Id());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  ++stats.total;
+}
+
+void SceneRenderer::TranslucentPass(DrawStats& stats) {
+  const uint32_t translucentIndices = batch_.IndexCount() - opaqueIndices_;
+  if (translucentIndices == 0) return;
+  meshProgram_.Use();
+  glBindVertexArray(batchArray_.Id());
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(translucentIndices), GL_UNSIGNED_INT,
+                 Offset(opaqueIndices_ * sizeof(uint32_t)));
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+  ++stats.total;
+}
+
+void SceneRenderer::Draw(int width, int height, const std::function<void()>& bindTarget, DrawStats& stats) {
+  if (!ready_) return;
+  const Camera* camera = Camera::Main(runtime_);
+  Collect(camera);
+  stats.meshes = static_cast<int>(opaque_.size() + translucent_.size());
+  ShadowPass(Upload(), stats);
+  bindTarget();
+  glDepthMask(GL_TRUE);
+  glClearColor(light.backdropBottom.x, light.backdropBottom.y, light.backdropBottom.z, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (camera) OpaquePass(*camera, width, height, stats);
+  BackdropPass(stats);
+  if (camera) TranslucentPass(stats);
+}
+
+}  // namespace engine

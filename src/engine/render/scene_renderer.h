@@ -1,0 +1,83 @@
+#pragma once
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/render/decal_atlas.h"
+#include "engine/render/draw_stats.h"
+#include "engine/render/gl.h"
+#include "engine/render/mesh_batch.h"
+#include "engine/render/scene_light.h"
+#include "engine/render/shader_program.h"
+#include "engine/render/shadow_map.h"
+
+namespace engine {
+
+class Camera;
+class Component;
+class MeshLibrary;
+class Runtime;
+
+// Draws the 3D scene of a runtime into the bound framebuffer: every active MeshRenderer in one
+// batch — shadow casters into the shadow map, the opaque meshes lit, outlines around objects whose
+// Outline is enabled — then the backdrop behind them and translucent meshes from the back.
+class SceneRenderer {
+ public:
+  SceneRenderer(Runtime& runtime, GlFlavour flavour);
+  bool Ready() const { return ready_; }
+
+  // Draws with the main camera (just the backdrop without one) into a target of that size, which
+  // must be bound; the shadow pass binds its own framebuffer, then `bindTarget` puts the target back.
+  void Draw(int width, int height, const std::function<void()>& bindTarget, DrawStats& stats);
+
+  SceneLight light;
+
+ private:
+  // A draw of the frame before batching, with what it is sorted by.
+  struct Entry {
+    MeshDraw draw;
+    std::shared_ptr<Component> source;
+    uint64_t version;
+    float distance;
+  };
+  struct OutlineDraw {
+    MeshDraw draw;
+    glm::vec4 colour;
+    float width;
+  };
+  void Collect(const Camera* camera);
+  // Sends the frame's batch; returns whether it differs from the last frame's.
+  bool Upload();
+  // The mip level of the decals that suits how large they show on the screen.
+  float DecalLevel(const Camera& camera, int height) const;
+  void ShadowPass(bool sceneChanged, DrawStats& stats);
+  // The lit meshes and the outlines.
+  void OpaquePass(const Camera& camera, int width, int height, DrawStats& stats);
+  void BackdropPass(DrawStats& stats);
+  void TranslucentPass(DrawStats& stats);
+
+  Runtime& runtime_;
+  MeshLibrary& library_;
+  DecalAtlas decals_;
+  ShadowMap shadowMap_;
+  ShaderProgram meshProgram_, shadowProgram_, outlineProgram_, backdropProgram_;
+  GlObject batchArray_, batchVertices_, batchIndices_;
+  GlObject shadowArray_, shadowVertices_, shadowIndices_;
+  GlObject outlineArray_, outlineVertices_, outlineIndices_;
+  GlObject emptyArray_;
+  bool ready_ = false;
+
+  std::vector<Entry> opaque_, translucent_;
+  std::vector<OutlineDraw> outlines_;
+  std::vector<WorldBox> casterBoxes_, receiverBoxes_;
+  MeshBatch batch_;
+  uint32_t opaqueIndices_ = 0;
+  glm::mat4 lightViewProjection_{1.0f};
+  bool shadowsThisFrame_ = false;
+  glm::vec3 shadowLight_{0.0f};
+  // The decals' mean printed size in world units and their mean distance from the camera.
+  float decalWorldSize_ = 0, decalDistance_ = 0;
+};
+
+}  // namespace engine

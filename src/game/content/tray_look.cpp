@@ -1,0 +1,79 @@
+#include "game/content/tray_look.h"
+
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_library.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shapes.h"
+#include "engine/scene/runtime.h"
+
+namespace brimlo {
+
+void TrayMarker::Place() {
+  const engine::Camera* view = camera.Get();
+  const engine::SceneObject* at = anchor.Get();
+  if (!view || !at) return;
+  const auto& screen = GetRuntime().Module<engine::Screen>();
+  const glm::vec3 point = at->GetTransform().Position() + glm::vec3(0, 0, depthBehind);
+  const float halfWidth = static_cast<float>(screen.Width()) / 7.0f * slots * 0.5f;
+  const glm::vec3 left = view->ScreenToWorldPoint(point - glm::vec3(halfWidth, 0, 0));
+  const glm::vec3 right = view->ScreenToWorldPoint(point + glm::vec3(halfWidth, 0, 0));
+  const glm::vec3 position = view->ScreenToWorldPoint(point);
+  const glm::quat rotation = view->GetTransform().Rotation();
+  // The meshes are one unit per slot wide.
+  const glm::vec3 scale(glm::length(right - left) / slots);
+  // Left alone while nothing moved, so the renderer can keep what it placed.
+  engine::Transform& transform = GetTransform();
+  if (transform.Position() != position || transform.Rotation() != rotation)
+    transform.SetPositionAndRotation(position, rotation);
+  if (transform.LocalScale() != scale) transform.SetLocalScale(scale);
+}
+
+namespace TrayLook {
+namespace {
+
+// A rounded tile facing the camera (its -z), `half` across in slot widths.
+engine::MeshLibrary::MakeMesh Tile(glm::vec2 half, float depth, float round) {
+  return [=] {
+    engine::MeshBuilder b;
+    engine::meshes::RoundedBox(b, {half, depth}, round, 3);
+    return b.Build();
+  };
+}
+
+void AddMarker(engine::Runtime& runtime, engine::SceneObject& parent, const char* name,
+               const engine::Ref<engine::SceneObject>& anchor, engine::Camera& camera, float depthBehind,
+               float slots, const char* mesh, glm::vec4 colour) {
+  engine::SceneObject& object = runtime.CreateObject(name, &parent);
+  auto& marker = object.AddComponent<TrayMarker>();
+  marker.anchor = anchor;
+  marker.camera = engine::RefTo(&camera);
+  marker.depthBehind = depthBehind;
+  marker.slots = slots;
+  marker.Place();
+  auto& renderer = object.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = mesh;
+  renderer.colour = colour;
+  renderer.castShadows = false;
+  renderer.receiveShadows = false;
+}
+
+}  // namespace
+
+void RegisterMeshes(engine::MeshLibrary& library) {
+  library.Register(kSlotMesh, Tile({0.42f, 0.42f}, 0.05f, 0.05f));
+  library.Register(kBandMesh, Tile({3.56f, 0.56f}, 0.05f, 0.05f));
+}
+
+void Build(engine::Runtime& runtime, engine::Camera& camera, const std::vector<engine::Ref<engine::SceneObject>>& slots) {
+  if (slots.empty()) return;
+  engine::SceneObject& look = runtime.CreateObject("trayLook");
+  AddMarker(runtime, look, "trayBand", slots[slots.size() / 2], camera, 1.2f, static_cast<float>(slots.size()),
+            kBandMesh, {0.16f, 0.2f, 0.42f, 1.0f});
+  for (std::size_t k = 0; k < slots.size(); ++k)
+    AddMarker(runtime, look, ("slotMarker" + std::to_string(k)).c_str(), slots[k], camera, 0.9f, 1, kSlotMesh,
+              {0.93f, 0.95f, 1.0f, 1.0f});
+}
+
+}  // namespace TrayLook
+}  // namespace brimlo

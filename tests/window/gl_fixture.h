@@ -1,0 +1,32 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/platform/window_backend.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/runtime.h"
+
+namespace brimlo::testing {
+
+// SDL draws offscreen (EGL) in these tests, so they need no display; set before SDL starts.
+void UseOffscreenVideo();
+
+// A runtime with a hidden window of that size and its renderer; the test is skipped when no GL
+// context can be made on the machine.
+class GlFixture : public ::testing::Test {
+ protected:
+  void OpenWindow(int width, int height, bool gles = false);
+  // Runs one frame of the runtime, which draws, and returns the picture.
+  engine::Bitmap DrawFrame();
+
+  engine::Runtime runtime;
+  std::unique_ptr<engine::WindowBackend> window;
+};
+
+// The colour of a pixel as 0 to 255 values.
+glm::ivec3 PixelAt(const engine::Bitmap& picture, int x, int y);
+float Brightness(const engine::Bitmap& picture, int x, int y);
+
+}  // namespace brimlo::testing
