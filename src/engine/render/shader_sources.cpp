@@ -92,7 +92,9 @@ void main() {
   float edge = 1.0 - max(dot(n, v), 0.0);
   float rim = edge * edge * edge * 0.3;
   vec3 colour = albedo * (ambient + uLightColour * diffuse + rim) + uLightColour * specular;
-  fragColour = vec4(sqrt(colour), vColour.a);
+  // A soft shoulder keeps the brightest light from burning out to flat white.
+  colour = colour / (1.0 + 0.18 * colour);
+  fragColour = vec4(sqrt(colour * 1.12), vColour.a);
 }
 )";
 

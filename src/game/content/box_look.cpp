@@ -13,7 +13,7 @@ using namespace BoxLayout;
 
 // The rims stand this high; items piled higher show over them.
 constexpr float kRimHeight = 1.3f;
-constexpr glm::vec4 kFloorColour{0.97f, 0.92f, 0.84f, 1.0f};
+constexpr glm::vec4 kFloorColour{0.93f, 0.89f, 0.82f, 1.0f};
 constexpr glm::vec4 kRimColour{1.0f, 0.74f, 0.42f, 1.0f};
 constexpr glm::vec4 kGlassColour{0.85f, 0.93f, 1.0f, 0.16f};
 

@@ -61,18 +61,19 @@ void AddMarker(engine::Runtime& runtime, engine::SceneObject& parent, const char
 }  // namespace
 
 void RegisterMeshes(engine::MeshLibrary& library) {
-  library.Register(kSlotMesh, Tile({0.42f, 0.42f}, 0.05f, 0.05f));
-  library.Register(kBandMesh, Tile({3.56f, 0.56f}, 0.05f, 0.05f));
+  library.Register(kSlotMesh, Tile({0.41f, 0.41f}, 0.04f, 0.04f));
+  library.Register(kBandMesh, Tile({3.56f, 0.54f}, 0.06f, 0.06f));
 }
 
 void Build(engine::Runtime& runtime, engine::Camera& camera, const std::vector<engine::Ref<engine::SceneObject>>& slots) {
   if (slots.empty()) return;
   engine::SceneObject& look = runtime.CreateObject("trayLook");
   AddMarker(runtime, look, "trayBand", slots[slots.size() / 2], camera, 1.2f, static_cast<float>(slots.size()),
-            kBandMesh, {0.16f, 0.2f, 0.42f, 1.0f});
+            kBandMesh, {0.2f, 0.25f, 0.55f, 1.0f});
+  // Each slot a lighter well in the band, so the seven places read at a glance.
   for (std::size_t k = 0; k < slots.size(); ++k)
     AddMarker(runtime, look, ("slotMarker" + std::to_string(k)).c_str(), slots[k], camera, 0.9f, 1, kSlotMesh,
-              {0.93f, 0.95f, 1.0f, 1.0f});
+              {0.62f, 0.72f, 1.0f, 0.55f});
 }
 
 }  // namespace TrayLook
