@@ -18,6 +18,7 @@
 #include "game/game_setup.h"
 #include "game/gameplay/gameplay_controller.h"
 #include "game/gameplay/item_controller.h"
+#include "step_timer.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ class GameLevel {
 void Run(benchmark::State& state, bool settled) {
   engine::log::SetMinLevel(engine::LogLevel::Error);
   std::unique_ptr<GameLevel> level;
-  std::vector<double> samples;
+  StepTimer timer;
   for (auto _ : state) {
     if (!level || (!settled && level->frames == kDropFrames)) {
       level.reset();
@@ -69,14 +70,9 @@ void Run(benchmark::State& state, bool settled) {
       if (settled)
         while (level->frames < kSettleFrames) level->Frame();
     }
-    const auto start = std::chrono::steady_clock::now();
-    level->Frame();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    state.SetIterationTime(took.count());
-    samples.push_back(took.count() * 1e3);
+    timer.Time(state, [&] { level->Frame(); });
   }
-  std::sort(samples.begin(), samples.end());
-  state.counters["p99_ms"] = samples[samples.size() * 99 / 100];
+  timer.Report(state);
   state.counters["items"] = static_cast<double>(level->Items());
 }
 

@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "step_timer.h"
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -138,7 +140,7 @@ struct Scenario {
 template <class Box>
 void TimeSteps(benchmark::State& state, bool settled) {
   std::unique_ptr<Scenario<Box>> scenario;
-  std::vector<double> samples;
+  StepTimer timer;
   for (auto _ : state) {
     if (!scenario || (!settled && scenario->steps == kDropSteps)) {
       scenario.reset();
@@ -150,14 +152,9 @@ void TimeSteps(benchmark::State& state, bool settled) {
         }
     }
     scenario->Prepare();
-    const auto start = std::chrono::steady_clock::now();
-    scenario->Step();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    state.SetIterationTime(took.count());
-    samples.push_back(took.count() * 1e3);
+    timer.Time(state, [&] { scenario->Step(); });
   }
-  std::sort(samples.begin(), samples.end());
-  state.counters["p99_ms"] = samples[samples.size() * 99 / 100];
+  timer.Report(state);
   state.counters["awake"] = scenario->box.Awake();
 }
 

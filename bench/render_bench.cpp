@@ -50,7 +50,8 @@ std::vector<engine::SceneObject*> BuildBox(engine::Runtime& runtime) {
                        BoxLayout::kCentreZ - 5.5f + static_cast<float>(cell / 8) + random.Range(-0.2f, 0.2f));
     const glm::vec3 axis(random.Range(-1.0f, 1.0f), 1.0f, random.Range(-1.0f, 1.0f));
     engine::SceneObject& item = runtime.CreateObject(kind.name);
-    item.GetTransform().SetPositionAndRotation(at, glm::angleAxis(random.Range(0.0f, 6.28f), glm::normalize(axis)));
+    item.GetTransform().SetPositionAndRotation(
+        at, glm::angleAxis(random.Range(0.0f, 6.28f), glm::normalize(axis)));
     item.GetTransform().SetLocalScale(glm::vec3(kind.scale));
     auto& look = item.AddComponent<engine::MeshRenderer>();
     look.mesh = ItemTemplates::MeshName(kind, false);
@@ -93,7 +94,8 @@ void RenderBox(benchmark::State& state, bool moving) {
   const double cpuBefore = ProcessCpuMilliseconds();
   for (auto _ : state) {
     if (moving)
-      for (engine::SceneObject* item : items) item->GetTransform().SetRotation(turn * item->GetTransform().Rotation());
+      for (engine::SceneObject* item : items)
+        item->GetTransform().SetRotation(turn * item->GetTransform().Rotation());
     renderer.Draw();
     glFinish();
   }

@@ -68,6 +68,8 @@ void main() {
   if (vDecalLayer >= 0.0 && all(greaterThanEqual(vDecalUv, vec2(0.0))) &&
       all(lessThanEqual(vDecalUv, vec2(1.0)))) {
     vec4 decal = textureLod(uDecals, vec3(vDecalUv, vDecalLayer), uDecalLod);
+    // Marks seen edge-on would only flicker along the outline; they fade out there.
+    decal *= smoothstep(0.12, 0.35, dot(normalize(vNormal), normalize(uCameraPosition - vWorld)));
     // Dark ink on light colours, white ink on dark ones; the edge takes the other.
     bool light = dot(base, vec3(0.299, 0.587, 0.114)) > 0.6;
     vec3 ink = light ? vec3(0.13, 0.11, 0.18) : vec3(1.0, 0.99, 0.96);

@@ -1,5 +1,7 @@
 #include "game/content/tray_look.h"
 
+#include <cmath>
+
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_library.h"
@@ -32,11 +34,21 @@ void TrayMarker::Place() {
 namespace TrayLook {
 namespace {
 
-// A rounded tile facing the camera (its -z), `half` across in slot widths.
+// A flat tile with rounded corners facing the camera (its -z), `half` across in slot widths.
 engine::MeshLibrary::MakeMesh Tile(glm::vec2 half, float depth, float round) {
   return [=] {
+    std::vector<glm::vec2> outline;
+    const glm::vec2 inner = half - round;
+    for (int corner = 0; corner < 4; ++corner) {
+      const glm::vec2 sign(corner == 0 || corner == 3 ? 1.0f : -1.0f, corner < 2 ? 1.0f : -1.0f);
+      const float start = glm::radians(90.0f * static_cast<float>(corner));
+      for (int k = 0; k <= 6; ++k) {
+        const float a = start + glm::radians(15.0f * static_cast<float>(k));
+        outline.push_back(sign * inner + round * glm::vec2(std::cos(a), std::sin(a)));
+      }
+    }
     engine::MeshBuilder b;
-    engine::meshes::RoundedBox(b, {half, depth}, round, 3);
+    engine::meshes::OutlinePrism(b, outline, {0, 0}, depth, glm::radians(40.0f));
     return b.Build();
   };
 }
@@ -61,8 +73,8 @@ void AddMarker(engine::Runtime& runtime, engine::SceneObject& parent, const char
 }  // namespace
 
 void RegisterMeshes(engine::MeshLibrary& library) {
-  library.Register(kSlotMesh, Tile({0.41f, 0.41f}, 0.04f, 0.04f));
-  library.Register(kBandMesh, Tile({3.56f, 0.54f}, 0.06f, 0.06f));
+  library.Register(kSlotMesh, Tile({0.41f, 0.41f}, 0.06f, 0.14f));
+  library.Register(kBandMesh, Tile({3.56f, 0.54f}, 0.1f, 0.2f));
 }
 
 void Build(engine::Runtime& runtime, engine::Camera& camera, const std::vector<engine::Ref<engine::SceneObject>>& slots) {
