@@ -8,6 +8,18 @@ void UseOffscreenVideo() {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
 }
 
+bool GlAvailable() {
+  static const bool available = [] {
+    UseOffscreenVideo();
+    engine::Runtime runtime;
+    engine::WindowBackend::Options options;
+    options.width = options.height = 64;
+    options.hidden = true;
+    return engine::WindowBackend::Open(runtime, options) != nullptr;
+  }();
+  return available;
+}
+
 void GlFixture::OpenWindow(int width, int height, bool gles) {
   UseOffscreenVideo();
   engine::WindowBackend::Options options;

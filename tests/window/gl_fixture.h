@@ -13,6 +13,9 @@ namespace brimlo::testing {
 // SDL draws offscreen (EGL) in these tests, so they need no display; set before SDL starts.
 void UseOffscreenVideo();
 
+// Whether this machine can make a GL context at all (tried once, offscreen).
+bool GlAvailable();
+
 // A runtime with a hidden window of that size and its renderer; the test is skipped when no GL
 // context can be made on the machine.
 class GlFixture : public ::testing::Test {

@@ -2,25 +2,26 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/platform/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_library.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shapes.h"
 #include "engine/render/outline.h"
+#include "engine/render/shape_painter.h"
 #include "gl_fixture.h"
-#include "engine/platform/screen.h"
-#include "engine/render/png_file.h"
 
 namespace brimlo::testing {
 namespace {
 
-engine::MeshData Box(glm::vec3 half) {
+engine::MeshData Box(glm::vec3 half, float decal = 0) {
   engine::MeshBuilder b;
   engine::meshes::RoundedBox(b, half, 0, 1);
+  if (decal > 0) b.ProjectDecals({{{0, half.y, 0}, {0, 1, 0}, {0, 0, 1}, decal}});
   return b.Build();
 }
 
-// A floor, a cube hovering over it and a camera looking straight down.
+// A grey floor, a red cube hovering over it and a camera looking straight down, +z up the screen.
 class SceneDrawing : public GlFixture {
  protected:
   void SetUp() override {
@@ -28,17 +29,22 @@ class SceneDrawing : public GlFixture {
     if (!window) return;
     auto& library = runtime.Module<engine::MeshLibrary>();
     library.Register("floor", [] { return Box({10, 0.1f, 10}); });
-    library.Register("cube", [] { return Box(glm::vec3(1.0f)); }, {}, [] { return Box(glm::vec3(1.0f)); });
+    library.Register("cube", [] { return Box(glm::vec3(1.0f), 1.6f); }, "dot");
+    library.Register("pane", [] { return Box({3, 0.05f, 3}); });
+    library.RegisterDecal("dot", [](int size) {
+      engine::Bitmap b(size, size);
+      engine::ShapePainter(b).Mask(engine::shapes::Circle({0, 0}, 0.5f), 0);
+      return b;
+    });
     engine::SceneObject& eye = runtime.CreateObject("camera");
     eye.GetTransform().SetPositionAndRotation({0, 20, 0}, glm::quatLookAtLH(glm::vec3(0, -1, 0), {0, 0, 1}));
-    auto& camera = eye.AddComponent<engine::Camera>();
-    camera.isMain = true;
-    camera.fieldOfView = 40;
-    floor = &Add("floor", {0, -0.1f, 0}, {0.9f, 0.9f, 0.9f, 1});
+    camera = &eye.AddComponent<engine::Camera>();
+    camera->isMain = true;
+    camera->fieldOfView = 40;
+    floor = &Add("floor", {0, -0.1f, 0}, {0.6f, 0.6f, 0.6f, 1});
     floor->castShadows = false;
-    cube = &Add("cube", {2, 3, 1}, {0.9f, 0.2f, 0.2f, 1});
-    auto& light = window->GetRenderer().Light();
-    light.towardsLight = glm::normalize(glm::vec3(1, 1, 0));
+    cube = &Add("cube", {2, 3, 1}, {0.8f, 0.1f, 0.1f, 1});
+    window->GetRenderer().Light().towardsLight = glm::normalize(glm::vec3(1, 1, 0));
   }
 
   engine::MeshRenderer& Add(const char* mesh, glm::vec3 at, glm::vec4 colour) {
@@ -50,20 +56,107 @@ class SceneDrawing : public GlFixture {
     return renderer;
   }
 
+  glm::ivec2 ScreenOf(glm::vec3 world) const {
+    const glm::vec3 p = camera->WorldToScreenPoint(world);
+    return {static_cast<int>(p.x), static_cast<int>(p.y)};
+  }
+  float BrightnessAt(const engine::Bitmap& picture, glm::vec3 world) const {
+    const glm::ivec2 p = ScreenOf(world);
+    return Brightness(picture, p.x, p.y);
+  }
+  glm::ivec3 PixelOf(const engine::Bitmap& picture, glm::vec3 world) const {
+    const glm::ivec2 p = ScreenOf(world);
+    return PixelAt(picture, p.x, p.y);
+  }
+
+  engine::Camera* camera = nullptr;
   engine::MeshRenderer* floor = nullptr;
   engine::MeshRenderer* cube = nullptr;
 };
 
-TEST_F(SceneDrawing, ACasterDarkensTheFloorAwayFromTheLight) {
+TEST_F(SceneDrawing, ACasterShadowsTheFloorAwayFromTheLightAndTheShadowFollowsIt) {
+  // The light comes from +x at 45 degrees: the cube, 2 to 4 up, shades the floor 2 to 4 towards -x.
+  engine::Bitmap picture = DrawFrame();
+  const float lit = BrightnessAt(picture, {5, 0, -4});
+  EXPECT_LT(BrightnessAt(picture, {2 - 3, 0, 1}), 0.75f * lit);
+  EXPECT_GT(BrightnessAt(picture, {2 + 2.5f, 0, 1}), 0.95f * lit) << "the light side is lit";
+  // Frames in which nothing moves keep the shadow; a moved caster moves it.
+  DrawFrame();
+  picture = DrawFrame();
+  EXPECT_LT(BrightnessAt(picture, {2 - 3, 0, 1}), 0.75f * lit);
+  cube->Object().GetTransform().SetPosition({2, 3, -3});
+  picture = DrawFrame();
+  EXPECT_GT(BrightnessAt(picture, {2 - 3, 0, 1}), 0.95f * lit);
+  EXPECT_LT(BrightnessAt(picture, {2 - 3, 0, -3}), 0.75f * lit);
+}
+
+TEST_F(SceneDrawing, TheDecalShowsInAnInkThatStandsOutFromTheColour) {
   const engine::Bitmap picture = DrawFrame();
-  engine::WritePng("/tmp/shot1/unit.png", picture);
-  const engine::Camera& camera = *engine::Camera::Main(runtime);
-  // The light comes from +x and above: the shadow of a cube 3 up falls 3 towards -x.
-  const glm::vec3 shadowAt = camera.WorldToScreenPoint({-3, 0, 0});
-  const glm::vec3 litAt = camera.WorldToScreenPoint({3.5f, 0, 3.5f});
-  for (auto [x, y] : {std::pair{58, 100}, std::pair{148, 52}, std::pair{10, 10}, std::pair{100, 100}}) { auto c = PixelAt(picture, x, y); printf("%d %d: %d %d %d\n", x, y, c.x, c.y, c.z); }
-  EXPECT_LT(Brightness(picture, int(shadowAt.x), int(shadowAt.y)),
-            0.75f * Brightness(picture, int(litAt.x), int(litAt.y)));
+  const glm::ivec3 centre = PixelOf(picture, {2, 4, 1});
+  const glm::ivec3 body = PixelOf(picture, {2.7f, 4, 1.7f});
+  EXPECT_GT(body.x, body.y + 60) << "red around the mark";
+  // A dark red takes light ink.
+  EXPECT_GT(centre.y, 200);
+  EXPECT_GT(centre.z, 200);
+}
+
+TEST_F(SceneDrawing, AnEnabledOutlineRingsItsObjectInItsColour) {
+  auto& outline = cube->Object().AddComponent<engine::Outline>();
+  outline.colour = {0, 1, 0, 1};
+  outline.width = 4;
+  // The cube's top face on the screen, where the ring must lie close around.
+  const glm::ivec2 lo = ScreenOf({1, 4, 2}), hi = ScreenOf({3, 4, 0});
+  auto ring = [&](const engine::Bitmap& picture, int& strays) {
+    int green = 0;
+    strays = 0;
+    for (int y = 0; y < picture.height; ++y)
+      for (int x = 0; x < picture.width; ++x) {
+        const glm::ivec3 c = PixelAt(picture, x, y);
+        if (c.y < 200 || c.x > 60 || c.z > 60) continue;
+        ++green;
+        strays += x < lo.x - 8 || x > hi.x + 8 || y < lo.y - 8 || y > hi.y + 8;
+      }
+    return green;
+  };
+  int strays = 0;
+  // About four pixels wide round a square some 34 pixels across, less what its own sides hide.
+  EXPECT_GT(ring(DrawFrame(), strays), 4 * 34 * 2);
+  EXPECT_EQ(strays, 0);
+  outline.SetEnabled(false);
+  EXPECT_EQ(ring(DrawFrame(), strays), 0);
+}
+
+TEST_F(SceneDrawing, TranslucentMeshesBlendOverWhatLiesBehind) {
+  const glm::ivec3 bare = PixelOf(DrawFrame(), {2.7f, 4, 1.7f});
+  Add("pane", {2, 6, 1}, {1, 1, 1, 0.5f});
+  const glm::ivec3 veiled = PixelOf(DrawFrame(), {2.7f, 4, 1.7f});
+  EXPECT_GT(veiled.y, bare.y + 60) << "white shows over the red";
+  EXPECT_GT(veiled.x, veiled.y) << "and the red through the white";
+}
+
+TEST_F(SceneDrawing, AnUnknownMeshIsLeftOutWithOneLogLine) {
+  engine::log::Capture capture;
+  Add("no such mesh", {0, 5, 0}, {1, 1, 1, 1});
+  DrawFrame();
+  DrawFrame();
+  int lines = 0;
+  for (const std::string& line : capture.Lines()) lines += line.find("no such mesh") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+}
+
+TEST_F(SceneDrawing, AHundredsOfMeshesTakeAHandfulOfDrawCalls) {
+  for (int i = 0; i < 270; ++i) {
+    auto& item = Add("cube", {-8 + 0.6f * static_cast<float>(i % 27), 1, -8 + 1.6f * static_cast<float>(i / 27)},
+                     {0.2f, 0.5f, 0.9f, 1});
+    item.Object().GetTransform().SetLocalScale(glm::vec3(0.25f));
+    if (i == 7) item.Object().AddComponent<engine::Outline>();
+  }
+  DrawFrame();
+  const engine::DrawStats& stats = window->GetRenderer().Stats();
+  EXPECT_EQ(stats.meshes, 272);
+  // The shadow pass, the lit pass and the outline: the same whatever the number of meshes.
+  EXPECT_EQ(stats.batched, 3);
+  EXPECT_LE(stats.total, 6);
 }
 
 }  // namespace

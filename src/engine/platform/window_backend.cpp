@@ -48,7 +48,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(Runtime& runtime, const Optio
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    log::Warning("No window: SDL's video does not start ({})", SDL_GetError());
+    log::Warning("No window: SDL's video does not start ({}); playing without a window", SDL_GetError());
     return nullptr;
   }
   const GlFlavour asked = options.gles ? GlFlavour::Es30 : GlFlavour::Core33;

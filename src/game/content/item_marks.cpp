@@ -79,6 +79,11 @@ Shape GeometricShape(ItemMarkKind kind) {
   return s::Circle({0, 0}, 0.4f);
 }
 
+// The shape drawn `factor` times its size about the centre.
+Shape Scaled(Shape shape, float factor) {
+  return [shape = std::move(shape), factor](glm::vec2 p) { return shape(p / factor) * factor; };
+}
+
 // Copies a text mask into one channel of the bitmap, its inked box centred.
 void PlaceCentred(engine::Bitmap& bitmap, const engine::TextMask& mask, int channel, glm::ivec2 inkCentre) {
   const glm::ivec2 offset = glm::ivec2(bitmap.width / 2, bitmap.height / 2) - inkCentre;
@@ -148,12 +153,14 @@ engine::Bitmap PaintMark(const ItemMark& mark, int size) {
       PaintGlyph(bitmap, mark.glyph);
       break;
     case ItemMarkKind::Animal: {
+      // Figures are drawn to the square's edges; a little smaller leaves room for the edge.
+      constexpr float kFit = 0.86f;
       AnimalFigure figure = DrawAnimal(mark.animal);
-      const Shape whole = s::Union(figure.ink);
+      const Shape whole = Scaled(s::Union(figure.ink), kFit);
       painter.Mask(s::Grow(whole, kEdge), kEdgeChannel);
       painter.Mask(whole, kInk);
-      for (const Shape& detail : figure.detail) painter.Mask(detail, kDetail);
-      for (const Shape& dot : figure.dots) painter.Mask(dot, kInkOverDetail);
+      for (const Shape& detail : figure.detail) painter.Mask(Scaled(detail, kFit), kDetail);
+      for (const Shape& dot : figure.dots) painter.Mask(Scaled(dot, kFit), kInkOverDetail);
       break;
     }
     default: {

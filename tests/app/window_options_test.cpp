@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "support/child_process.h"
+#include "support/temp_dir.h"
+
+namespace brimlo {
+namespace {
+
+using testing::RunProgram;
+using testing::TempDir;
+
+// SDL finds no such video driver: there is no window and no GL context to be had.
+class NoVideo : public ::testing::Test {
+ protected:
+  void SetUp() override { setenv("SDL_VIDEODRIVER", "no-such-driver", 1); }
+  void TearDown() override { unsetenv("SDL_VIDEODRIVER"); }
+  TempDir dir;
+};
+
+TEST_F(NoVideo, TheGamePlaysHeadlessAndSaysSo) {
+  const auto run = RunProgram({BRIMLO_BIN, "--data-dir", dir.path().string(), "--frames", "200"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.err.find("playing without a window"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Ran 200 frames"), std::string::npos) << run.err;
+}
+
+TEST_F(NoVideo, AScreenshotCannotBeTakenAndTheRunFails) {
+  const auto run = RunProgram({BRIMLO_BIN, "--data-dir", dir.path().string(), "--screenshot",
+                               (dir.path() / "shot.png").string(), "--frames", "10"});
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.err.find("No screenshot"), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "shot.png"));
+}
+
+TEST(WindowOptions, MeaninglessCombinationsAndSizesAreRefused) {
+  TempDir dir;
+  const std::string d = dir.path().string();
+  const std::vector<std::vector<std::string>> refused = {
+      {"--screenshot", "x.png"},                  // needs --frames
+      {"--headless", "--window", "540x960"},      // a window and none
+      {"--headless", "--gles"},
+      {"--window", "540"},
+      {"--window", "540x960x3"},
+      {"--window", "0x960"},
+      {"--window", "100000x960"},
+      {"--start-level", "-1"},
+  };
+  for (const auto& extra : refused) {
+    std::vector<std::string> argv = {BRIMLO_BIN, "--data-dir", d};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    const auto run = RunProgram(argv);
+    EXPECT_NE(run.exitCode, 0) << extra.front() << " " << extra.back();
+  }
+}
+
+}  // namespace
+}  // namespace brimlo

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/sprite_library.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text_label.h"
+#include "engine/ui/ui_rect.h"
+#include "gl_fixture.h"
+
+namespace brimlo::testing {
+namespace {
+
+// Canvases on a 200 x 200 window with no camera: one canvas unit is one pixel, y downwards.
+class UiDrawing : public GlFixture {
+ protected:
+  void SetUp() override { OpenWindow(200, 200); }
+
+  engine::Canvas& MakeCanvas(int sortingOrder = 0) {
+    auto& canvas = runtime.CreateObject("canvas").AddComponent<engine::Canvas>();
+    canvas.sortingOrder = sortingOrder;
+    return canvas;
+  }
+  // An element `size` across with its top-left corner at `at`.
+  engine::UiRect& Rect(engine::SceneObject& parent, glm::vec2 at, glm::vec2 size) {
+    engine::SceneObject& object = runtime.CreateObject("element", &parent);
+    auto& rect = object.AddComponent<engine::UiRect>();
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+    return rect;
+  }
+  engine::Image& MakeImage(engine::SceneObject& parent, glm::vec2 at, glm::vec2 size, engine::Color colour,
+                           const char* sprite = "white") {
+    auto& image = Rect(parent, at, size).Object().AddComponent<engine::Image>();
+    image.sprite = sprite;
+    image.color = colour;
+    return image;
+  }
+  static bool IsRed(glm::ivec3 c) { return c.x > 200 && c.y < 40 && c.z < 40; }
+};
+
+TEST_F(UiDrawing, AnImageCoversItsRectInItsColour) {
+  engine::Canvas& canvas = MakeCanvas();
+  MakeImage(canvas.Object(), {20, 40}, {100, 50}, {1, 0, 0, 1});
+  const engine::Bitmap picture = DrawFrame();
+  EXPECT_TRUE(IsRed(PixelAt(picture, 21, 41)));
+  EXPECT_TRUE(IsRed(PixelAt(picture, 118, 88)));
+  EXPECT_FALSE(IsRed(PixelAt(picture, 122, 60)));
+  EXPECT_FALSE(IsRed(PixelAt(picture, 60, 92)));
+}
+
+TEST_F(UiDrawing, BarAndPieFillsShowTheirShareFromTheRightSide) {
+  struct Case {
+    engine::FillMethod method;
+    bool reversed;
+    bool clockwise;
+    float amount;
+    glm::ivec2 shown, hidden;  // offsets inside a 100 x 100 image
+  };
+  const Case cases[] = {
+      {engine::FillMethod::Horizontal, false, true, 0.5f, {25, 50}, {75, 50}},
+      {engine::FillMethod::Horizontal, true, true, 0.5f, {75, 50}, {25, 50}},
+      {engine::FillMethod::Vertical, false, true, 0.3f, {50, 85}, {50, 40}},
+      {engine::FillMethod::Radial360, false, true, 0.25f, {75, 25}, {25, 25}},
+      {engine::FillMethod::Radial360, false, false, 0.25f, {25, 25}, {75, 25}},
+      {engine::FillMethod::Radial360, true, true, 0.25f, {25, 25}, {75, 25}},
+  };
+  engine::Canvas& canvas = MakeCanvas();
+  engine::Image& image = MakeImage(canvas.Object(), {50, 50}, {100, 100}, {1, 0, 0, 1});
+  image.type = engine::Image::Type::Filled;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.method) * 10 + c.reversed * 2 + c.clockwise);
+    image.fillMethod = c.method;
+    image.fillReversed = c.reversed;
+    image.fillClockwise = c.clockwise;
+    image.fillAmount = c.amount;
+    const engine::Bitmap picture = DrawFrame();
+    EXPECT_TRUE(IsRed(PixelAt(picture, 50 + c.shown.x, 50 + c.shown.y)));
+    EXPECT_FALSE(IsRed(PixelAt(picture, 50 + c.hidden.x, 50 + c.hidden.y)));
+  }
+  image.fillAmount = 0;
+  const engine::Bitmap empty = DrawFrame();
+  EXPECT_FALSE(IsRed(PixelAt(empty, 100, 100)));
+}
+
+TEST_F(UiDrawing, LaterElementsAndHigherCanvasesCoverEarlierOnes) {
+  engine::Canvas& upper = MakeCanvas(1);
+  engine::Canvas& lower = MakeCanvas(0);
+  MakeImage(lower.Object(), {0, 0}, {100, 100}, {0, 0, 1, 1});
+  MakeImage(lower.Object(), {50, 0}, {100, 100}, {0, 1, 0, 1});
+  MakeImage(upper.Object(), {0, 50}, {50, 50}, {1, 0, 0, 1});
+  const engine::Bitmap picture = DrawFrame();
+  EXPECT_EQ(PixelAt(picture, 25, 25), glm::ivec3(0, 0, 255));
+  EXPECT_EQ(PixelAt(picture, 75, 25), glm::ivec3(0, 255, 0)) << "the later sibling covers the earlier";
+  EXPECT_TRUE(IsRed(PixelAt(picture, 25, 75))) << "the higher canvas covers the lower, made first or not";
+}
+
+TEST_F(UiDrawing, AGroupsAlphaFadesEverythingUnderIt) {
+  engine::Canvas& canvas = MakeCanvas();
+  engine::UiRect& group = Rect(canvas.Object(), {0, 0}, {200, 200});
+  group.alpha = 0.5f;
+  engine::Image& image = MakeImage(group.Object(), {20, 20}, {50, 50}, {1, 1, 1, 1});
+  image.SetEnabled(false);
+  const glm::ivec3 backdrop = PixelAt(DrawFrame(), 40, 40);
+  image.SetEnabled(true);
+  const glm::ivec3 half = PixelAt(DrawFrame(), 40, 40);
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(half[c], (backdrop[c] + 255) / 2, 4);
+}
+
+TEST_F(UiDrawing, APanelKeepsItsRoundedCornersWhenStretched) {
+  engine::Canvas& canvas = MakeCanvas();
+  MakeImage(canvas.Object(), {10, 60}, {180, 80}, {1, 0, 0, 1}, "panel");
+  const engine::Bitmap picture = DrawFrame();
+  EXPECT_FALSE(IsRed(PixelAt(picture, 11, 61))) << "the corner is cut round";
+  EXPECT_TRUE(IsRed(PixelAt(picture, 100, 61))) << "the straight edge is not";
+  EXPECT_TRUE(IsRed(PixelAt(picture, 11, 100)));
+  EXPECT_TRUE(IsRed(PixelAt(picture, 40, 90))) << "28 units of corner, whatever the stretch";
+}
+
+TEST_F(UiDrawing, TextIsInkedWhereItsAlignmentPutsIt) {
+  engine::Canvas& canvas = MakeCanvas();
+  engine::UiRect& rect = Rect(canvas.Object(), {0, 50}, {200, 60});
+  auto& label = rect.Object().AddComponent<engine::TextLabel>();
+  label.SetText("Play");
+  label.fontSize = 40;
+  label.color = {1, 0, 0, 1};
+  auto inkedColumns = [&](int from, int to) {
+    const engine::Bitmap picture = DrawFrame();
+    int red = 0;
+    for (int y = 50; y < 110; ++y)
+      for (int x = from; x < to; ++x) red += IsRed(PixelAt(picture, x, y));
+    return red;
+  };
+  label.alignment = engine::TextAlignment::MiddleLeft;
+  EXPECT_GT(inkedColumns(0, 60), 100);
+  EXPECT_EQ(inkedColumns(140, 200), 0);
+  label.alignment = engine::TextAlignment::MiddleRight;
+  EXPECT_EQ(inkedColumns(0, 60), 0);
+  EXPECT_GT(inkedColumns(140, 200), 100);
+  label.SetText("");
+  EXPECT_EQ(inkedColumns(0, 200), 0);
+}
+
+TEST_F(UiDrawing, AnUnknownSpriteDrawsAsAPlainRectangle) {
+  engine::Canvas& canvas = MakeCanvas();
+  MakeImage(canvas.Object(), {20, 20}, {40, 40}, {1, 0, 0, 1}, "never registered");
+  EXPECT_TRUE(IsRed(PixelAt(DrawFrame(), 21, 21)));
+}
+
+}  // namespace
+}  // namespace brimlo::testing

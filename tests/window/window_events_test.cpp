@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include "engine/input/pointer_input.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/window_loop.h"
+#include "gl_fixture.h"
+#include "support/temp_dir.h"
+
+namespace brimlo::testing {
+namespace {
+
+// Notes what the application tells components.
+struct Listener : engine::Component {
+  std::vector<bool> pauses;
+  int quits = 0;
+  void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+  void OnApplicationQuit() override { ++quits; }
+};
+
+class WindowEvents : public GlFixture {
+ protected:
+  void SetUp() override {
+    OpenWindow(300, 500);
+    if (!window) return;
+    listener = &runtime.CreateObject("listener").AddComponent<Listener>();
+  }
+  static SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+  }
+  static SDL_Event WindowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+  }
+
+  Listener* listener = nullptr;
+};
+
+TEST_F(WindowEvents, TheWindowsSizeIsTheScreens) {
+  const auto& screen = runtime.Module<engine::Screen>();
+  EXPECT_EQ(screen.Width(), 300);
+  EXPECT_EQ(screen.Height(), 500);
+  SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 400, 600);
+  window->PumpEvents();
+  window->Handle(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
+  EXPECT_EQ(screen.Width(), 400);
+  EXPECT_EQ(screen.Height(), 600);
+  EXPECT_EQ(DrawFrame().width, 400) << "the renderer follows";
+}
+
+TEST_F(WindowEvents, TheFirstFingerDrivesThePointerInScreenPixels) {
+  auto& pointer = runtime.Module<engine::PointerInput>();
+  window->Handle(Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f));
+  window->Handle(Finger(SDL_FINGERDOWN, 78, 0.9f, 0.9f));
+  runtime.Frame(1.0 / 60);
+  EXPECT_TRUE(pointer.IsDown());
+  EXPECT_TRUE(pointer.PressedThisFrame());
+  EXPECT_EQ(pointer.Position(), glm::vec2(150, 125));
+  window->Handle(Finger(SDL_FINGERMOTION, 78, 0.1f, 0.1f));
+  window->Handle(Finger(SDL_FINGERMOTION, 77, 0.2f, 0.4f));
+  runtime.Frame(1.0 / 60);
+  EXPECT_EQ(pointer.Position(), glm::vec2(60, 200)) << "the second finger is ignored";
+  window->Handle(Finger(SDL_FINGERUP, 77, 0.2f, 0.4f));
+  runtime.Frame(1.0 / 60);
+  EXPECT_FALSE(pointer.IsDown());
+  EXPECT_TRUE(pointer.ReleasedThisFrame());
+  // A finger lifted that the window never saw go down changes nothing.
+  window->Handle(Finger(SDL_FINGERUP, 99, 0.5f, 0.5f));
+  runtime.Frame(1.0 / 60);
+  EXPECT_FALSE(pointer.ReleasedThisFrame());
+}
+
+TEST_F(WindowEvents, MinimisingOrGoingToTheBackgroundPausesOnceAndComingBackResumes) {
+  runtime.Frame(1.0 / 60);  // the listener wakes
+  window->Handle(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+  SDL_Event background{};
+  background.type = SDL_APP_WILLENTERBACKGROUND;
+  window->Handle(background);
+  window->Handle(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+  window->Handle(WindowEvent(SDL_WINDOWEVENT_SHOWN));
+  EXPECT_EQ(listener->pauses, (std::vector<bool>{true, false}));
+}
+
+TEST_F(WindowEvents, ClosingTheWindowEndsTheLoopAsAQuit) {
+  runtime.Frame(1.0 / 60);  // the listener starts
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  engine::WindowLoop loop;
+  EXPECT_EQ(loop.Run(runtime, *window), 0);
+  EXPECT_EQ(listener->quits, 1);
+  EXPECT_TRUE(runtime.QuitRequested());
+}
+
+TEST_F(WindowEvents, AScreenshotRunDrawsItsFramesInFixedStepsAndWritesTheLast) {
+  TempDir dir;
+  engine::WindowLoop loop{5, dir.path() / "shot.png", true};
+  bool written = false;
+  EXPECT_EQ(loop.Run(runtime, *window, &written), 5);
+  EXPECT_TRUE(written);
+  EXPECT_NEAR(runtime.Time().time, 5.0 / 60.0, 1e-9);
+  EXPECT_GT(std::filesystem::file_size(dir.path() / "shot.png"), 100u);
+  EXPECT_EQ(listener->quits, 1);
+}
+
+TEST_F(WindowEvents, AScreenshotThatCannotBeWrittenIsReported) {
+  engine::WindowLoop loop{2, "/nonexistent-folder/shot.png", true};
+  bool written = true;
+  loop.Run(runtime, *window, &written);
+  EXPECT_FALSE(written);
+}
+
+}  // namespace
+}  // namespace brimlo::testing
