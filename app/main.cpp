@@ -36,15 +36,16 @@ int main(int argc, char** argv) {
           },
           "WxH"))
       ->excludes(headless);
-  cli.add_flag("--gles", options.gles, "Draw with OpenGL ES 3.0 instead of desktop OpenGL 3.3")->excludes(headless);
-  CLI::Option* screenshot =
-      cli.add_option("--screenshot", options.screenshot, "Draw the frames, write the last one to this PNG file")
-          ->excludes(headless);
+  cli.add_flag("--gles", options.gles, "Draw with OpenGL ES 3.0 instead of desktop OpenGL 3.3")
+      ->excludes(headless);
+  CLI::Option* screenshot = cli.add_option("--screenshot", options.screenshot,
+                                           "Draw the frames, write the last one to this PNG file")
+                                ->excludes(headless);
   cli.add_option("--start-level", options.startLevel,
                  "After the start-up, play this level (0 is the first) as if Play were pressed")
       ->check(CLI::NonNegativeNumber);
-  CLI::Option* frames =
-      cli.add_option("--frames", options.frames, "Run this many frames, then quit")->check(CLI::PositiveNumber);
+  CLI::Option* frames = cli.add_option("--frames", options.frames, "Run this many frames, then quit")
+                            ->check(CLI::PositiveNumber);
   cli.add_option("--data-dir", options.dataDir,
                  "Folder of the player's data (default: $XDG_DATA_HOME/brimlo)");
   cli.add_option("--settings", options.settingsFile, "JSON settings file")->check(CLI::ExistingFile);

@@ -66,7 +66,10 @@ int RunGame(const Options& options) {
     look.width = options.windowWidth;
     look.height = options.windowHeight;
     look.gles = options.gles;
+    // A screenshot is drawn as fast as the machine can, its edges left unsmoothed: quicker, and the
+    // same picture on every driver.
     look.vsync = !options.screenshot;
+    if (options.screenshot) look.samples = 0;
     window = engine::WindowBackend::Open(runtime, look);
     if (window) InstallLooks(runtime);
   }
@@ -80,7 +83,8 @@ int RunGame(const Options& options) {
     player = &runtime.CreateObject("AutoPlayer").AddComponent<AutoPlayer>();
     player->levelsToPlay = *options.autoplay;
   }
-  if (options.startLevel) runtime.CreateObject("LevelStarter").AddComponent<LevelStarter>().level = *options.startLevel;
+  if (options.startLevel)
+    runtime.CreateObject("LevelStarter").AddComponent<LevelStarter>().level = *options.startLevel;
   const auto started = std::chrono::steady_clock::now();
   int64_t frames = 0;
   bool screenshotWritten = false;

@@ -69,8 +69,9 @@ double ProcessCpuMilliseconds() {
 }
 
 // One frame's draw of the box at 720 x 1280, waited for with glFinish. With `moving`, every item
-// turns a little each frame, as while they drop: nothing drawn last frame can be kept.
-void RenderBox(benchmark::State& state, bool moving) {
+// turns a little each frame, as while they drop: nothing drawn last frame can be kept. `samples`
+// is the multisampling (the window's default is 4; screenshots draw without).
+void RenderBox(benchmark::State& state, bool moving, int samples) {
   // Offscreen unless told otherwise, so that a display on the machine does not change the figure.
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   engine::Runtime runtime;
@@ -79,6 +80,7 @@ void RenderBox(benchmark::State& state, bool moving) {
   options.height = 1280;
   options.hidden = true;
   options.vsync = false;
+  options.samples = samples;
   auto window = engine::WindowBackend::Open(runtime, options);
   if (!window) {
     state.SkipWithError("no GL context");
@@ -108,13 +110,18 @@ void RenderBox(benchmark::State& state, bool moving) {
 }
 
 void BM_Render_270(benchmark::State& state) {
-  RenderBox(state, false);
+  RenderBox(state, false, 0);
 }
 BENCHMARK(BM_Render_270)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Render_270_Moving(benchmark::State& state) {
-  RenderBox(state, true);
+  RenderBox(state, true, 0);
 }
 BENCHMARK(BM_Render_270_Moving)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Render_270_Multisampled(benchmark::State& state) {
+  RenderBox(state, false, 4);
+}
+BENCHMARK(BM_Render_270_Multisampled)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -38,8 +38,8 @@ TEST(WindowOptions, MeaninglessCombinationsAndSizesAreRefused) {
   TempDir dir;
   const std::string d = dir.path().string();
   const std::vector<std::vector<std::string>> refused = {
-      {"--screenshot", "x.png"},                  // needs --frames
-      {"--headless", "--window", "540x960"},      // a window and none
+      {"--screenshot", "x.png"},              // needs --frames
+      {"--headless", "--window", "540x960"},  // a window and none
       {"--headless", "--gles"},
       {"--window", "540"},
       {"--window", "540x960x3"},

@@ -1,12 +1,35 @@
 #include "gl_fixture.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
+#include <string_view>
 
 namespace brimlo::testing {
 
 void UseOffscreenVideo() {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
 }
+
+namespace {
+
+// Keeps the GL loaders and the driver loaded until the process ends. When they are unloaded (at
+// the latest on the way out) the driver's own allocations lose their owner, and LeakSanitizer,
+// unable to name the unloaded code, reports them as leaks of ours.
+void KeepGlDriversLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+        if (name.find("/dri/") != name.npos || name.find("libEGL") != name.npos ||
+            name.find("libGL") != name.npos)
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+
+}  // namespace
 
 bool GlAvailable() {
   static const bool available = [] {
@@ -15,12 +38,14 @@ bool GlAvailable() {
     engine::WindowBackend::Options options;
     options.width = options.height = 64;
     options.hidden = true;
-    return engine::WindowBackend::Open(runtime, options) != nullptr;
+    const auto window = engine::WindowBackend::Open(runtime, options);
+    KeepGlDriversLoaded();
+    return window != nullptr;
   }();
   return available;
 }
 
-void GlFixture::OpenWindow(int width, int height, bool gles) {
+void GlFixture::OpenWindow(int width, int height, bool gles, int samples) {
   UseOffscreenVideo();
   engine::WindowBackend::Options options;
   options.width = width;
@@ -28,8 +53,10 @@ void GlFixture::OpenWindow(int width, int height, bool gles) {
   options.hidden = true;
   options.vsync = false;
   options.gles = gles;
+  options.samples = samples;
   window = engine::WindowBackend::Open(runtime, options);
   if (!window) GTEST_SKIP() << "no GL context can be made here";
+  KeepGlDriversLoaded();
 }
 
 engine::Bitmap GlFixture::DrawFrame() {

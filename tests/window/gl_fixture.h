@@ -20,7 +20,7 @@ bool GlAvailable();
 // context can be made on the machine.
 class GlFixture : public ::testing::Test {
  protected:
-  void OpenWindow(int width, int height, bool gles = false);
+  void OpenWindow(int width, int height, bool gles = false, int samples = 0);
   // Runs one frame of the runtime, which draws, and returns the picture.
   engine::Bitmap DrawFrame();
 

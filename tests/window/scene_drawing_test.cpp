@@ -9,6 +9,7 @@
 #include "engine/render/mesh_shapes.h"
 #include "engine/render/outline.h"
 #include "engine/render/shape_painter.h"
+#include "engine/ui/particle_effect.h"
 #include "gl_fixture.h"
 
 namespace brimlo::testing {
@@ -29,7 +30,8 @@ class SceneDrawing : public GlFixture {
     if (!window) return;
     auto& library = runtime.Module<engine::MeshLibrary>();
     library.Register("floor", [] { return Box({10, 0.1f, 10}); });
-    library.Register("cube", [] { return Box(glm::vec3(1.0f), 1.6f); }, "dot");
+    library.Register(
+        "cube", [] { return Box(glm::vec3(1.0f), 1.6f); }, "dot");
     library.Register("pane", [] { return Box({3, 0.05f, 3}); });
     library.RegisterDecal("dot", [](int size) {
       engine::Bitmap b(size, size);
@@ -134,6 +136,28 @@ TEST_F(SceneDrawing, TranslucentMeshesBlendOverWhatLiesBehind) {
   EXPECT_GT(veiled.x, veiled.y) << "and the red through the white";
 }
 
+TEST_F(SceneDrawing, AParticleEffectBurstsWhereItsObjectIsUntilItEnds) {
+  cube->SetEnabled(false);
+  engine::SceneObject& burst = runtime.CreateObject("burst");
+  burst.GetTransform().SetPosition({-4, 2, -4});
+  burst.AddComponent<engine::ParticleEffect>().duration = 1;
+  auto sparks = [&](const engine::Bitmap& picture) {
+    const glm::ivec2 at = ScreenOf({-4, 2, -4});
+    int bright = 0;
+    for (int y = std::max(0, at.y - 40); y < std::min(200, at.y + 40); ++y)
+      for (int x = std::max(0, at.x - 40); x < std::min(200, at.x + 40); ++x) {
+        const glm::ivec3 c = PixelAt(picture, x, y);
+        bright += c.x > 200 && c.y > 170;
+      }
+    return bright;
+  };
+  DrawFrame();
+  for (int i = 0; i < 20; ++i) runtime.Frame(1.0 / 60);
+  EXPECT_GT(sparks(DrawFrame()), 20);
+  for (int i = 0; i < 60; ++i) runtime.Frame(1.0 / 60);
+  EXPECT_EQ(sparks(DrawFrame()), 0);
+}
+
 TEST_F(SceneDrawing, AnUnknownMeshIsLeftOutWithOneLogLine) {
   engine::log::Capture capture;
   Add("no such mesh", {0, 5, 0}, {1, 1, 1, 1});
@@ -146,8 +170,9 @@ TEST_F(SceneDrawing, AnUnknownMeshIsLeftOutWithOneLogLine) {
 
 TEST_F(SceneDrawing, AHundredsOfMeshesTakeAHandfulOfDrawCalls) {
   for (int i = 0; i < 270; ++i) {
-    auto& item = Add("cube", {-8 + 0.6f * static_cast<float>(i % 27), 1, -8 + 1.6f * static_cast<float>(i / 27)},
-                     {0.2f, 0.5f, 0.9f, 1});
+    auto& item =
+        Add("cube", {-8 + 0.6f * static_cast<float>(i % 27), 1, -8 + 1.6f * static_cast<float>(i / 27)},
+            {0.2f, 0.5f, 0.9f, 1});
     item.Object().GetTransform().SetLocalScale(glm::vec3(0.25f));
     if (i == 7) item.Object().AddComponent<engine::Outline>();
   }
@@ -158,6 +183,61 @@ TEST_F(SceneDrawing, AHundredsOfMeshesTakeAHandfulOfDrawCalls) {
   EXPECT_EQ(stats.batched, 3);
   EXPECT_LE(stats.total, 6);
 }
+
+}  // namespace
+}  // namespace brimlo::testing
+
+namespace brimlo::testing {
+namespace {
+
+// A flat red square turned 30 degrees on a flat grey floor, seen from straight above, no shadows.
+class EdgeDrawing : public GlFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    OpenWindow(160, 160, false, GetParam());
+    if (!window) return;
+    auto& library = runtime.Module<engine::MeshLibrary>();
+    library.Register("slab", [] { return Box({1, 0.1f, 1}); });
+    engine::SceneObject& eye = runtime.CreateObject("camera");
+    eye.GetTransform().SetPositionAndRotation({0, 10, 0}, glm::quatLookAtLH(glm::vec3(0, -1, 0), {0, 0, 1}));
+    auto& camera = eye.AddComponent<engine::Camera>();
+    camera.isMain = true;
+    camera.orthographic = true;
+    camera.orthographicSize = 3;
+    for (auto [at, size, colour] : {std::tuple{glm::vec3(0, -0.2f, 0), 5.0f, glm::vec4(0.5f, 0.5f, 0.5f, 1)},
+                                    std::tuple{glm::vec3(0, 0, 0), 1.0f, glm::vec4(0.9f, 0.1f, 0.1f, 1)}}) {
+      engine::SceneObject& object = runtime.CreateObject("slab");
+      object.GetTransform().SetPositionAndRotation(at,
+                                                   glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0)));
+      object.GetTransform().SetLocalScale(glm::vec3(size, 1, size));
+      auto& renderer = object.AddComponent<engine::MeshRenderer>();
+      renderer.mesh = "slab";
+      renderer.colour = colour;
+    }
+    window->GetRenderer().Light().shadowStrength = 0;
+  }
+
+  // Pixels on the middle row between the grey floor and the red square: edge blends. Grey has as
+  // much red as green and the square far more, whatever the light does to either.
+  int Blends() {
+    const engine::Bitmap picture = DrawFrame();
+    int blends = 0;
+    for (int x = 0; x < 160; ++x) {
+      const glm::ivec3 c = PixelAt(picture, x, 80);
+      blends += c.x - c.y > 25 && c.x - c.y < 160;
+    }
+    return blends;
+  }
+};
+
+TEST_P(EdgeDrawing, MultisamplingSmoothsEdgesAndOnlyThen) {
+  if (GetParam() > 1)
+    EXPECT_GE(Blends(), 2) << "both edges of the square blend into the floor";
+  else
+    EXPECT_EQ(Blends(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, EdgeDrawing, ::testing::Values(0, 4));
 
 }  // namespace
 }  // namespace brimlo::testing

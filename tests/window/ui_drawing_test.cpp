@@ -150,3 +150,38 @@ TEST_F(UiDrawing, AnUnknownSpriteDrawsAsAPlainRectangle) {
 
 }  // namespace
 }  // namespace brimlo::testing
+
+namespace brimlo::testing {
+namespace {
+
+TEST_F(UiDrawing, MoreTextThanTheAtlasHoldsStillDrawsEverything) {
+  engine::Canvas& canvas = MakeCanvas();
+  // Forty large, different texts overflow the text atlas within one frame.
+  std::vector<engine::TextLabel*> labels;
+  for (int i = 0; i < 40; ++i) {
+    engine::UiRect& rect = Rect(canvas.Object(), {0, 0}, {200, 200});
+    auto& label = rect.Object().AddComponent<engine::TextLabel>();
+    label.SetText("Text number " + std::to_string(i));
+    label.fontSize = 300;
+    labels.push_back(&label);
+  }
+  MakeImage(canvas.Object(), {150, 150}, {40, 40}, {1, 0, 0, 1});
+  for (int frame = 0; frame < 2; ++frame) {
+    const engine::Bitmap picture = DrawFrame();
+    EXPECT_TRUE(IsRed(PixelAt(picture, 170, 170))) << "frame " << frame << ": sprites after the overflow";
+  }
+  labels.back()->color = {0, 0, 1, 1};
+  labels.back()->fontSize = 40;
+  labels.back()->alignment = engine::TextAlignment::UpperLeft;
+  const engine::Bitmap picture = DrawFrame();
+  int blue = 0;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 150; ++x) {
+      const glm::ivec3 c = PixelAt(picture, x, y);
+      blue += c.z > 200 && c.x < 60 && c.y < 60;
+    }
+  EXPECT_GT(blue, 50) << "the last label drawn after the overflow";
+}
+
+}  // namespace
+}  // namespace brimlo::testing

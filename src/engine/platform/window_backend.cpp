@@ -19,7 +19,8 @@ const char* FlavourName(GlFlavour flavour) {
 
 void AskFor(GlFlavour flavour) {
   const bool es = flavour == GlFlavour::Es30;
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -58,8 +59,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(Runtime& runtime, const Optio
   flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   for (GlFlavour flavour : {asked, other}) {
     AskFor(flavour);
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height, flags);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!window) {
       log::Warning("No {} window: {}", FlavourName(flavour), SDL_GetError());
       continue;
@@ -79,7 +80,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(Runtime& runtime, const Optio
     log::Info("Drawing with {} ({}, {}) through SDL's {} driver", FlavourName(flavour),
               reinterpret_cast<const char*>(glGetString(GL_VERSION)),
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)), SDL_GetCurrentVideoDriver());
-    std::unique_ptr<WindowBackend> backend(new WindowBackend(runtime, window, context, flavour));
+    std::unique_ptr<WindowBackend> backend(
+        new WindowBackend(runtime, window, context, flavour, options.samples));
     if (backend->renderer_->Ready()) return backend;
     backend.reset();
   }
@@ -88,13 +90,16 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(Runtime& runtime, const Optio
   return nullptr;
 }
 
-WindowBackend::WindowBackend(Runtime& runtime, SDL_Window* window, void* context, GlFlavour flavour)
-    : runtime_(runtime), window_(window), context_(context), flavour_(flavour) {
+WindowBackend::WindowBackend(Runtime& runtime, SDL_Window* window, void* context, GlFlavour flavour,
+                             int samples)
+    : runtime_(runtime), window_(window), context_(context) {
   UpdateScreenSize();
   float dpi = 0;
   if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0 && dpi > 0)
     runtime_.Module<Screen>().SetDpi(dpi);
-  renderer_ = std::make_unique<Renderer>(runtime, flavour, Renderer::Options{});
+  Renderer::Options drawing;
+  drawing.samples = samples;
+  renderer_ = std::make_unique<Renderer>(runtime, flavour, drawing);
 }
 
 WindowBackend::~WindowBackend() {
@@ -133,7 +138,8 @@ std::optional<int> WindowBackend::PointerId(int64_t finger, bool press) {
   // The smallest id no finger down holds.
   int id = 0;
   auto taken = [this](int candidate) {
-    return std::any_of(fingers_.begin(), fingers_.end(), [candidate](const auto& f) { return f.second == candidate; });
+    return std::any_of(fingers_.begin(), fingers_.end(),
+                       [candidate](const auto& f) { return f.second == candidate; });
   };
   while (taken(id)) ++id;
   fingers_.emplace(finger, id);

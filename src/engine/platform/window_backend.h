@@ -33,6 +33,9 @@ class WindowBackend {
     bool hidden = false;
     // Wait for the display's refresh when presenting.
     bool vsync = true;
+    // Multisampling of the scene's edges: 4 by default; 0 for none (quicker, as screenshots and the
+    // benchmarks draw).
+    int samples = 4;
     std::string title = "Brimlo";
   };
 
@@ -51,13 +54,12 @@ class WindowBackend {
   void Present();
 
   bool CloseRequested() const { return closeRequested_; }
-  GlFlavour Flavour() const { return flavour_; }
   Renderer& GetRenderer() { return *renderer_; }
   // The drawable's size in pixels, which is the Screen's.
   glm::ivec2 DrawableSize() const;
 
  private:
-  WindowBackend(Runtime& runtime, SDL_Window* window, void* context, GlFlavour flavour);
+  WindowBackend(Runtime& runtime, SDL_Window* window, void* context, GlFlavour flavour, int samples);
   void UpdateScreenSize();
   void SetPaused(bool paused);
   // The pointer id of a finger; a press gives a new finger the smallest free one.
@@ -66,7 +68,6 @@ class WindowBackend {
   Runtime& runtime_;
   SDL_Window* window_;
   void* context_;
-  GlFlavour flavour_;
   std::unique_ptr<Renderer> renderer_;
   std::map<int64_t, int> fingers_;  // SDL's finger ids to the small ids of PointerEvent
   bool paused_ = false;

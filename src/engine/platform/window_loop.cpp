@@ -20,8 +20,10 @@ int64_t WindowLoop::Run(Runtime& runtime, WindowBackend& window, bool* screensho
     const double seconds = fixedSteps ? kFrame : pacer.Wait(runtime.Time().targetFrameRate);
     runtime.Frame(seconds);
     ++run;
-    // Read before presenting: after the swap the back buffer's content is undefined.
-    if (screenshot && frames && run == *frames) written = WritePng(*screenshot, window.GetRenderer().ReadPixels());
+    // The frame count's last frame, or the one in which the game quit, is the picture; read before
+    // presenting, for after the swap the back buffer's content is undefined.
+    const bool last = (frames && run == *frames) || runtime.QuitRequested();
+    if (screenshot && last) written = WritePng(*screenshot, window.GetRenderer().ReadPixels());
     window.Present();
   }
   runtime.Quit();

@@ -13,7 +13,8 @@ class WindowBackend;
 // the window, the game quits or a quit signal comes; either way it ends as a player quitting would.
 struct WindowLoop {
   std::optional<int64_t> frames;
-  // After the last frame, the picture it drew goes to this PNG file.
+  // The last frame's picture goes to this PNG file: that of the frame count, or the frame in which
+  // the game quit by itself.
   std::optional<std::filesystem::path> screenshot;
   // Fixed 1/60 s frames as fast as the machine draws them, as headless runs have, so that a
   // screenshot of a seeded run always shows the same moment; otherwise frames follow real time,

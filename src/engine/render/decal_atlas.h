@@ -23,7 +23,6 @@ class DecalAtlas {
   int Layer(std::string_view name);
   // Uploads what was painted since the last call and binds the array to the texture unit.
   void Bind(int unit);
-  int LayerCount() const { return static_cast<int>(layers_.size()); }
 
  private:
   void Upload();

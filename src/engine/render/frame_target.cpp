@@ -8,8 +8,8 @@
 
 namespace engine {
 
-bool FrameTarget::Resize(GLuint window, int width, int height, int samples) {
-  if (window == window_ && width == width_ && height == height_ && samples == requestedSamples_) return true;
+void FrameTarget::Resize(GLuint window, int width, int height, int samples) {
+  if (window == window_ && width == width_ && height == height_ && samples == requestedSamples_) return;
   window_ = window;
   width_ = width;
   height_ = height;
@@ -22,7 +22,7 @@ bool FrameTarget::Resize(GLuint window, int width, int height, int samples) {
   sceneDepth_.Reset();
   if (samples_ <= 1) {
     samples_ = 0;
-    return true;
+    return;
   }
   sceneFramebuffer_ = GlObject(GlObject::Kind::Framebuffer);
   sceneColour_ = GlObject(GlObject::Kind::Renderbuffer);
@@ -36,11 +36,10 @@ bool FrameTarget::Resize(GLuint window, int width, int height, int samples) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_.Id());
   const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   glBindFramebuffer(GL_FRAMEBUFFER, window_);
-  if (status == GL_FRAMEBUFFER_COMPLETE) return true;
+  if (status == GL_FRAMEBUFFER_COMPLETE) return;
   log::Warning("No multisampled framebuffer (0x{:04x}); drawing without multisampling", status);
   sceneFramebuffer_.Reset();
   samples_ = 0;
-  return true;
 }
 
 void FrameTarget::BindScene() const {

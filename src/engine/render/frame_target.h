@@ -10,10 +10,9 @@ namespace engine {
 class FrameTarget {
  public:
   // `window` is the window's framebuffer (0 for the default one). Makes the multisampled buffers
-  // for that size when `samples` is above 1 (fewer if the driver has fewer). False when a
-  // framebuffer cannot be completed.
-  bool Resize(GLuint window, int width, int height, int samples);
-  int Samples() const { return samples_; }
+  // for that size when `samples` is above 1 (fewer if the driver has fewer); without them, should
+  // the driver refuse, the scene is drawn straight into the window's framebuffer.
+  void Resize(GLuint window, int width, int height, int samples);
 
   // The scene's framebuffer, with its viewport.
   void BindScene() const;

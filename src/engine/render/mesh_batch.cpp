@@ -84,7 +84,8 @@ void MeshBatch::Place(Cached& cached) const {
   if (draw.castShadows) {
     const MeshData& caster = draw.shadowCaster ? *draw.shadowCaster : mesh;
     cached.shadowVertices.reserve(caster.vertices.size());
-    for (const MeshVertex& v : caster.vertices) cached.shadowVertices.push_back(Apply(draw.model, v.position));
+    for (const MeshVertex& v : caster.vertices)
+      cached.shadowVertices.push_back(Apply(draw.model, v.position));
   }
 }
 
@@ -102,7 +103,8 @@ IndexRange MeshBatch::Add(const MeshDraw& draw, const std::shared_ptr<Component>
 
   const auto base = static_cast<uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), cached.vertices.begin(), cached.vertices.end());
-  const IndexRange range{static_cast<uint32_t>(indices_.size()), static_cast<uint32_t>(draw.mesh->indices.size())};
+  const IndexRange range{static_cast<uint32_t>(indices_.size()),
+                         static_cast<uint32_t>(draw.mesh->indices.size())};
   AppendIndices(indices_, draw.mesh->indices, base);
   if (draw.castShadows) {
     const auto shadowBase = static_cast<uint32_t>(shadowVertices_.size());
@@ -125,7 +127,8 @@ IndexRange MeshBatch::AddOutline(const MeshDraw& draw, const glm::vec4& colour, 
     out.width = width;
     outlineVertices_.push_back(out);
   }
-  const IndexRange range{static_cast<uint32_t>(outlineIndices_.size()), static_cast<uint32_t>(mesh.indices.size())};
+  const IndexRange range{static_cast<uint32_t>(outlineIndices_.size()),
+                         static_cast<uint32_t>(mesh.indices.size())};
   AppendIndices(outlineIndices_, mesh.indices, base);
   return range;
 }
@@ -140,7 +143,8 @@ void WorldBounds(const MeshData& mesh, const glm::mat4& model, glm::vec3& min, g
   min = glm::vec3(1e30f);
   max = glm::vec3(-1e30f);
   for (int corner = 0; corner < 8; ++corner) {
-    const glm::vec3 world = Apply(model, {corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z});
+    const glm::vec3 world =
+        Apply(model, {corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z});
     min = glm::min(min, world);
     max = glm::max(max, world);
   }

@@ -82,7 +82,8 @@ void MeshBuilder::Quad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& 
 void MeshBuilder::ProjectDecals(const std::vector<DecalProjector>& projectors) {
   constexpr float kMinimumFacing = 0.5f;
   decalSize_ = 0;
-  for (const DecalProjector& projector : projectors) decalSize_ += projector.size / static_cast<float>(projectors.size());
+  for (const DecalProjector& projector : projectors)
+    decalSize_ += projector.size / static_cast<float>(projectors.size());
   for (std::size_t t = 0; t + 2 < corners_.size(); t += 3) {
     MeshVertex* corner = &corners_[t];
     const glm::vec3 centroid = (corner[0].position + corner[1].position + corner[2].position) / 3.0f;
@@ -125,7 +126,8 @@ MeshData MeshBuilder::Build() const {
   // face was cut into triangles: a box corner points along the diagonal.
   std::unordered_map<PositionKey, glm::vec3, PositionHash> sums;
   for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-    const glm::vec3 p[3] = {mesh.vertices[mesh.indices[t]].position, mesh.vertices[mesh.indices[t + 1]].position,
+    const glm::vec3 p[3] = {mesh.vertices[mesh.indices[t]].position,
+                            mesh.vertices[mesh.indices[t + 1]].position,
                             mesh.vertices[mesh.indices[t + 2]].position};
     const glm::vec3 n = FaceNormal(p[0], p[1], p[2]);
     for (int k = 0; k < 3; ++k) {

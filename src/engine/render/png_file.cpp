@@ -20,7 +20,8 @@ bool WritePng(const std::filesystem::path& path, const Bitmap& picture) {
     rgb[j + 1] = picture.pixels[i + 1];
     rgb[j + 2] = picture.pixels[i + 2];
   }
-  if (!stbi_write_png(path.string().c_str(), picture.width, picture.height, 3, rgb.data(), picture.width * 3)) {
+  if (!stbi_write_png(path.string().c_str(), picture.width, picture.height, 3, rgb.data(),
+                      picture.width * 3)) {
     log::Error("Cannot write the picture to {}", path.string());
     return false;
   }

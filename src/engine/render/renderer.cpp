@@ -10,7 +10,6 @@ namespace engine {
 
 Renderer::Renderer(Runtime& runtime, GlFlavour flavour, Options options)
     : runtime_(runtime),
-      flavour_(flavour),
       options_(options),
       scene_(std::make_unique<SceneRenderer>(runtime, flavour)),
       ui_(std::make_unique<UiRenderer>(runtime, flavour)) {
@@ -34,15 +33,11 @@ void Renderer::Draw() {
   if (!Ready() || !visible_) return;
   const Screen& screen = runtime_.Module<Screen>();
   const int width = screen.Width(), height = screen.Height();
-  if (!target_.Resize(options_.windowFramebuffer, width, height, options_.samples)) {
-    if (!targetFailed_) log::Error("No frame target of {} x {}; nothing is drawn", width, height);
-    targetFailed_ = true;
-    return;
-  }
-  targetFailed_ = false;
+  target_.Resize(options_.windowFramebuffer, width, height, options_.samples);
   stats_ = {};
   target_.BindScene();
-  scene_->Draw(width, height, [this] { target_.BindScene(); }, stats_);
+  scene_->Draw(
+      width, height, [this] { target_.BindScene(); }, stats_);
   target_.Resolve();
   ui_->Draw(width, height, stats_);
   // A driver that keeps failing is reported a few times, not every frame.

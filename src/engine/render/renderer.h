@@ -16,8 +16,8 @@ class UiRenderer;
 
 // Draws a runtime's frame with OpenGL in the frame's draw phase: the 3D scene (SceneRenderer),
 // then the user interface over it (UiRenderer), into the window's framebuffer (through a
-// multisampled one when asked for). Only the window backend makes one, with its GL context current; it joins
-// the runtime's frame while it lives.
+// multisampled one when asked for). Only the window backend makes one, with its GL context
+// current; it joins the runtime's frame while it lives.
 class Renderer : public FrameSystem {
  public:
   struct Options {
@@ -35,7 +35,6 @@ class Renderer : public FrameSystem {
   // Whether the shaders built and the buffers could be made; a renderer that is not ready draws
   // nothing.
   bool Ready() const;
-  GlFlavour Flavour() const { return flavour_; }
 
   void Draw() override;
   // A window in the background draws nothing.
@@ -47,14 +46,12 @@ class Renderer : public FrameSystem {
 
  private:
   Runtime& runtime_;
-  GlFlavour flavour_;
   Options options_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiRenderer> ui_;
   FrameTarget target_;
   DrawStats stats_;
   bool visible_ = true;
-  bool targetFailed_ = false;
   int errorReports_ = 0;
 };
 

@@ -189,15 +189,16 @@ float SceneRenderer::DecalLevel(const Camera& camera, int height) const {
                                : 2 * decalDistance_ * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
   const float decalPixels = decalWorldSize_ * static_cast<float>(height) / std::max(viewHeight, 1e-3f);
   // A whole level: llvmpipe samples one mip level much faster than a blend of two.
-  const float level = std::round(std::log2(static_cast<float>(DecalAtlas::kSize) / std::max(decalPixels, 1.0f)));
+  const float level =
+      std::round(std::log2(static_cast<float>(DecalAtlas::kSize) / std::max(decalPixels, 1.0f)));
   return std::clamp(level, 0.0f, std::log2(static_cast<float>(DecalAtlas::kSize)));
 }
 
 void SceneRenderer::ShadowPass(bool sceneChanged, DrawStats& stats) {
   // While nothing moved and the light stayed, last frame's shadow map still holds.
   if (!sceneChanged && shadowsThisFrame_ && light.towardsLight == shadowLight_) return;
-  shadowsThisFrame_ = shadowMap_.Size() > 0 &&
-                      FitDirectionalLight(light.towardsLight, casterBoxes_, receiverBoxes_, lightViewProjection_);
+  shadowsThisFrame_ = shadowMap_.Size() > 0 && FitDirectionalLight(light.towardsLight, casterBoxes_,
+                                                                   receiverBoxes_, lightViewProjection_);
   shadowLight_ = light.towardsLight;
   if (!shadowsThisFrame_) return;
   shadowMap_.Begin();
@@ -262,7 +263,8 @@ void SceneRenderer::OpaquePass(const Camera& camera, int width, int height, Draw
     glUniform2f(outlineProgram_.Uniform("uViewport"), static_cast<float>(width), static_cast<float>(height));
     glCullFace(GL_FRONT);
     glBindVertexArray(outlineArray_.Id());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.OutlineIndices().size()), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.OutlineIndices().size()), GL_UNSIGNED_INT,
+                   nullptr);
     glCullFace(GL_BACK);
     ++stats.total;
     ++stats.batched;

@@ -29,8 +29,8 @@ GLuint Compile(GLenum stage, const std::string& source, std::string_view name) {
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
   if (!ok) {
-    log::Error("The {} shader of '{}' does not compile: {}", stage == GL_VERTEX_SHADER ? "vertex" : "fragment",
-               name, InfoLog(shader, false));
+    log::Error("The {} shader of '{}' does not compile: {}",
+               stage == GL_VERTEX_SHADER ? "vertex" : "fragment", name, InfoLog(shader, false));
     glDeleteShader(shader);
     return 0;
   }

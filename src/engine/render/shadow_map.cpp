@@ -25,7 +25,8 @@ bool FitDirectionalLight(const glm::vec3& towardsLight, const std::vector<WorldB
       hi = glm::max(hi, p);
     });
   // View space looks down -z: depth along the light is -z.
-  for (const WorldBox& box : receivers) corners(box, [&](const glm::vec3& p) { farthest = std::max(farthest, -p.z); });
+  for (const WorldBox& box : receivers)
+    corners(box, [&](const glm::vec3& p) { farthest = std::max(farthest, -p.z); });
   const float margin = 0.5f;
   const float near = -hi.z - margin;
   const float far = std::max(-lo.z, farthest) + margin;

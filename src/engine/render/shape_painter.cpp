@@ -78,8 +78,7 @@ Shape Arc(glm::vec2 centre, float radius, float halfWidth, float from, float to)
     // Whether the point's direction lies within the sweep, going counter-clockwise from `from`.
     const float sweep = std::fmod(to - from + 4 * kPi, 2 * kPi);
     const float along = std::fmod(angle - from + 4 * kPi, 2 * kPi);
-    if (along <= sweep || to - from >= 2 * kPi)
-      return std::abs(glm::length(d) - radius) - halfWidth;
+    if (along <= sweep || to - from >= 2 * kPi) return std::abs(glm::length(d) - radius) - halfWidth;
     return std::min(glm::length(p - a), glm::length(p - b)) - halfWidth;
   };
 }

@@ -64,7 +64,8 @@ TextMask RenderText(std::string_view text, int pixelSize, int outline) {
   if (!font) return mask;
   const std::string line(text);
   // Wrapping at width 0 breaks only where the text has line breaks.
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, line.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+  SDL_Surface* rendered =
+      TTF_RenderUTF8_Blended_Wrapped(font, line.c_str(), SDL_Color{255, 255, 255, 255}, 0);
   if (!rendered) {
     log::Warning("Text of {} bytes cannot be rendered: {}", text.size(), TTF_GetError());
     return mask;
@@ -77,7 +78,8 @@ TextMask RenderText(std::string_view text, int pixelSize, int outline) {
   mask.coverage.resize(static_cast<std::size_t>(mask.width) * mask.height);
   SDL_LockSurface(argb);
   for (int y = 0; y < mask.height; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
     for (int x = 0; x < mask.width; ++x)
       mask.coverage[static_cast<std::size_t>(y) * mask.width + x] = static_cast<uint8_t>(row[x] >> 24);
   }

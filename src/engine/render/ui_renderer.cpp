@@ -7,12 +7,15 @@
 #include <cstddef>
 
 #include "engine/platform/log.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/shader_sources.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/text_rasterizer.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/particle_effect.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/ui_draw_order.h"
 #include "engine/ui/ui_rect.h"
@@ -106,7 +109,8 @@ const UiRenderer::Placed* UiRenderer::Sprite(const std::string& name, const Spri
   glTexSubImage2D(GL_TEXTURE_2D, 0, at->x, at->y, painted.width, painted.height, GL_RGBA, GL_UNSIGNED_BYTE,
                   painted.pixels.data());
   const glm::vec2 atlas(kSpriteAtlasWidth, kSpriteAtlasHeight);
-  const Placed placed{glm::vec2(*at) / atlas, (glm::vec2(*at) + glm::vec2(painted.width, painted.height)) / atlas,
+  const Placed placed{glm::vec2(*at) / atlas,
+                      (glm::vec2(*at) + glm::vec2(painted.width, painted.height)) / atlas,
                       glm::vec2(painted.width, painted.height)};
   return &placedSprites_.emplace(name, placed).first->second;
 }
@@ -127,9 +131,9 @@ const UiRenderer::Placed* UiRenderer::Text(const std::string& text, int pixelSiz
     Flush(*stats_);
     textPacker_.Clear();
     placedTexts_.clear();
-    textTexture_ = MakeAtlas(GL_RED, kTextAtlasSize, kTextAtlasSize, 1);
+    // Made on the text's unit, so that the sprites' stays as it is.
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, textTexture_.Id());
+    textTexture_ = MakeAtlas(GL_RED, kTextAtlasSize, kTextAtlasSize, 1);
     glActiveTexture(GL_TEXTURE0);
     at = textPacker_.Place(mask.width, mask.height);
     if (!at) return nullptr;
@@ -220,7 +224,9 @@ void UiRenderer::DrawImage(const Image& image) {
   }
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      Quad cell{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row]},
+      Quad cell{{xs[column], ys[row]},
+                {xs[column + 1], ys[row + 1]},
+                {us[column], vs[row]},
                 {us[column + 1], vs[row + 1]}};
       if (cell.hi.x <= cell.lo.x || cell.hi.y <= cell.lo.y) continue;
       Quad cut = cell;
@@ -264,7 +270,43 @@ void UiRenderer::DrawText(const TextLabel& label) {
   const Color shadow{0.0f, 0.0f, 0.05f, colour.a * 0.35f};
   Emit(toScreen, {glm::vec2(x, y) + drop, glm::vec2(x, y) + extent + drop, text->uvMin, text->uvMax}, shadow,
        lo, size, params);
-  Emit(toScreen, {glm::vec2(x, y), glm::vec2(x, y) + extent, text->uvMin, text->uvMax}, colour, lo, size, params);
+  Emit(toScreen, {glm::vec2(x, y), glm::vec2(x, y) + extent, text->uvMin, text->uvMax}, colour, lo, size,
+       params);
+}
+
+void UiRenderer::DrawEffects() {
+  const Camera* camera = Camera::Main(runtime_);
+  const SpriteSource& spark = sprites_.Find("circle");
+  const Placed* sprite = Sprite("circle", spark);
+  if (!sprite) return;
+  const float screenHeight = static_cast<float>(runtime_.Module<Screen>().Height());
+  for (const ParticleEffect* effect : runtime_.FindObjectsOfType<ParticleEffect>()) {
+    if (!effect->Enabled() || !effect->IsAlive() || effect->duration <= 0) continue;
+    // An effect in the user interface sits at its rect's pivot; one in the world where the camera
+    // sees its object.
+    glm::vec2 at;
+    if (const UiRect* rect = effect->Object().GetComponent<UiRect>()) {
+      at = rect->Position();
+    } else {
+      if (!camera) continue;
+      const glm::vec3 seen = camera->WorldToScreenPoint(effect->GetTransform().Position());
+      if (seen.z <= 0) continue;
+      at = glm::vec2(seen);
+    }
+    const float t = std::clamp(static_cast<float>(effect->Time() / effect->duration), 0.0f, 1.0f);
+    // A burst of sparks flying out and fading, spread by the golden angle so none overlap.
+    constexpr int kSparks = 14;
+    for (int i = 0; i < kSparks; ++i) {
+      const float angle = 2.39996f * static_cast<float>(i);
+      const float reach = (0.035f + 0.03f * static_cast<float>(i % 3)) * screenHeight;
+      const glm::vec2 centre =
+          at + glm::vec2(std::cos(angle), std::sin(angle)) * reach * (1 - (1 - t) * (1 - t));
+      const float radius = screenHeight * 0.008f * (1.2f - t) * (i % 2 ? 1.0f : 1.5f);
+      const Color colour = i % 3 ? Color{1.0f, 0.9f, 0.45f, 1 - t} : Color{1, 1, 1, 1 - t};
+      Emit(glm::mat4(1.0f), {centre - radius, centre + radius, sprite->uvMin, sprite->uvMax}, colour,
+           centre - radius, glm::vec2(2 * radius), {0.0f, -1.0f, 1.0f, 0.0f});
+    }
+  }
 }
 
 void UiRenderer::Flush(DrawStats& stats) {
@@ -284,7 +326,6 @@ void UiRenderer::Flush(DrawStats& stats) {
   glBindVertexArray(0);
   pending_.clear();
   ++stats.total;
-  ++stats.userInterface;
 }
 
 void UiRenderer::Draw(int width, int height, DrawStats& stats) {
@@ -306,6 +347,8 @@ void UiRenderer::Draw(int width, int height, DrawStats& stats) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  // Effects burst over the scene, under the panels.
+  DrawEffects();
   for (const Canvas* canvas : canvases) {
     for (const Graphic* graphic : GraphicsInDrawOrder(*canvas)) {
       if (const auto* image = dynamic_cast<const Image*>(graphic))
@@ -318,7 +361,8 @@ void UiRenderer::Draw(int width, int height, DrawStats& stats) {
   glDisable(GL_BLEND);
   // Texts that have not shown for a while leave the cache; their room comes back when it fills.
   const int64_t frame = runtime_.Time().frameCount;
-  std::erase_if(placedTexts_, [frame](const auto& entry) { return frame - entry.second.lastFrame > kTextKeepFrames; });
+  std::erase_if(placedTexts_,
+                [frame](const auto& entry) { return frame - entry.second.lastFrame > kTextKeepFrames; });
   stats_ = nullptr;
 }
 

@@ -31,9 +31,10 @@ struct UiVertex {
 };
 static_assert(sizeof(UiVertex) == 44);
 
-// Draws every canvas over the bound framebuffer: its images and text labels in hierarchy order,
-// camera canvases before overlay ones. Sprites are painted into one atlas and texts rendered into
-// another, so the whole user interface is usually one draw call.
+// Draws the user interface over the bound framebuffer: the live particle effects, then every
+// canvas, its images and text labels in hierarchy order, camera canvases before overlay ones. Sprites are
+// painted into one atlas and texts rendered into another, so the whole user interface is usually one draw
+// call.
 class UiRenderer {
  public:
   UiRenderer(Runtime& runtime, GlFlavour flavour);
@@ -51,6 +52,8 @@ class UiRenderer {
   };
   void DrawImage(const Image& image);
   void DrawText(const TextLabel& label);
+  // The particle effects that are alive, as bursts of sparks.
+  void DrawEffects();
   const Placed* Sprite(const std::string& name, const SpriteSource& source);
   const Placed* Text(const std::string& text, int pixelSize);
   void Emit(const glm::mat4& toScreen, const Quad& quad, const Color& colour, glm::vec2 rectLo,

@@ -79,7 +79,9 @@ AnimalFigure Fox() {
   AnimalFigure f;
   f.ink.push_back(s::Grow(s::Polygon({{-0.62f, 0.22f}, {0.62f, 0.22f}, {0, -0.62f}}), 0.08f));
   Pair(f.ink, [](float x) { return Tri({x * 0.62f, 0.2f}, {x * 0.15f, 0.25f}, {x * 0.55f, 0.82f}, 0.02f); });
-  Pair(f.detail, [](float x) { return Tri({x * 0.58f, 0.18f}, {x * 0.08f, 0.12f}, {x * 0.03f, -0.45f}, 0.01f); });
+  Pair(f.detail, [](float x) {
+    return Tri({x * 0.58f, 0.18f}, {x * 0.08f, 0.12f}, {x * 0.03f, -0.45f}, 0.01f);
+  });
   Pair(f.dots, [](float x) { return E(x * 0.22f, 0.08f, 0.06f, 0.08f); });
   f.dots.push_back(C(0, -0.55f, 0.08f));
   return f;
@@ -91,7 +93,9 @@ AnimalFigure Owl() {
   Pair(f.ink, [](float x) { return Tri({x * 0.55f, 0.25f}, {x * 0.2f, 0.45f}, {x * 0.6f, 0.8f}); });
   Eyes(f, 0.12f, 0.25f, 0.21f, 0.09f);
   f.detail.push_back(Tri({-0.1f, -0.08f}, {0.1f, -0.08f}, {0, -0.3f}, 0.01f));
-  Pair(f.detail, [](float x) { return Curve({x * 0.3f, -0.42f}, {x * 0.1f, -0.5f}, {x * 0.02f, -0.42f}, 0.03f); });
+  Pair(f.detail, [](float x) {
+    return Curve({x * 0.3f, -0.42f}, {x * 0.1f, -0.5f}, {x * 0.02f, -0.42f}, 0.03f);
+  });
   return f;
 }
 
@@ -244,11 +248,14 @@ AnimalFigure Chick() {
   AnimalFigure f;
   f.ink.push_back(C(0, -0.05f, 0.55f));
   f.ink.push_back(Curve({-0.05f, 0.45f}, {0.0f, 0.75f}, {0.18f, 0.62f}, 0.06f));
-  Pair(f.ink, [](float x) { return Line({{x * 0.15f, -0.55f}, {x * 0.15f, -0.78f}, {x * 0.28f, -0.78f}}, 0.05f); });
+  Pair(f.ink, [](float x) {
+    return Line({{x * 0.15f, -0.55f}, {x * 0.15f, -0.78f}, {x * 0.28f, -0.78f}}, 0.05f);
+  });
   DotEyes(f, 0.1f, 0.2f, 0.07f);
   f.detail.push_back(Tri({-0.1f, -0.05f}, {0.1f, -0.05f}, {0, -0.2f}, 0.02f));
-  Pair(f.detail, [](float x) { return s::Arc({x * 0.3f, -0.2f}, 0.2f, 0.03f, x < 0 ? kPi : -kPi / 2,
-                                              x < 0 ? 3 * kPi / 2 : 0); });
+  Pair(f.detail, [](float x) {
+    return s::Arc({x * 0.3f, -0.2f}, 0.2f, 0.03f, x < 0 ? kPi : -kPi / 2, x < 0 ? 3 * kPi / 2 : 0);
+  });
   return f;
 }
 
@@ -351,7 +358,9 @@ AnimalFigure Whale() {
   f.ink.push_back(Curve({0.4f, -0.1f}, {0.62f, 0.05f}, {0.7f, 0.32f}, 0.08f));
   f.ink.push_back(Tri({0.55f, 0.32f}, {0.85f, 0.42f}, {0.72f, 0.18f}, 0.02f));
   f.ink.push_back(Line({{-0.3f, 0.3f}, {-0.3f, 0.5f}}, 0.04f));
-  Pair(f.ink, [](float x) { return Curve({-0.3f, 0.5f}, {-0.3f + x * 0.1f, 0.68f}, {-0.3f + x * 0.25f, 0.62f}, 0.035f); });
+  Pair(f.ink, [](float x) {
+    return Curve({-0.3f, 0.5f}, {-0.3f + x * 0.1f, 0.68f}, {-0.3f + x * 0.25f, 0.62f}, 0.035f);
+  });
   f.detail.push_back(Curve({-0.68f, -0.25f}, {-0.2f, -0.5f}, {0.3f, -0.3f}, 0.03f));
   f.detail.push_back(C(-0.4f, -0.05f, 0.09f));
   f.dots.push_back(C(-0.4f, -0.05f, 0.045f));
@@ -361,7 +370,10 @@ AnimalFigure Whale() {
 AnimalFigure Crab() {
   AnimalFigure f;
   f.ink.push_back(E(0, -0.15f, 0.5f, 0.32f));
-  Pair(f.ink, [](float x) { return s::Subtract(C(x * 0.55f, 0.42f, 0.2f), Tri({x * 0.55f, 0.42f}, {x * 0.5f, 0.75f}, {x * 0.8f, 0.55f})); });
+  Pair(f.ink, [](float x) {
+    return s::Subtract(C(x * 0.55f, 0.42f, 0.2f),
+                       Tri({x * 0.55f, 0.42f}, {x * 0.5f, 0.75f}, {x * 0.8f, 0.55f}));
+  });
   Pair(f.ink, [](float x) { return Line({{x * 0.35f, 0.05f}, {x * 0.5f, 0.25f}}, 0.05f); });
   for (float y : {-0.1f, -0.25f, -0.4f})
     Pair(f.ink, [y](float x) { return Line({{x * 0.45f, y}, {x * 0.72f, y - 0.12f}}, 0.035f); });
@@ -378,7 +390,9 @@ AnimalFigure Elephant() {
   f.ink.push_back(Curve({0, -0.1f}, {0.02f, -0.55f}, {0.25f, -0.68f}, 0.1f));
   Pair(f.detail, [](float x) { return E(x * 0.55f, 0.12f, 0.16f, 0.27f, x * 0.2f); });
   DotEyes(f, 0.18f, 0.18f, 0.06f);
-  Pair(f.detail, [](float x) { return Curve({x * 0.16f, -0.12f}, {x * 0.2f, -0.3f}, {x * 0.12f, -0.38f}, 0.035f); });
+  Pair(f.detail, [](float x) {
+    return Curve({x * 0.16f, -0.12f}, {x * 0.2f, -0.3f}, {x * 0.12f, -0.38f}, 0.035f);
+  });
   return f;
 }
 
@@ -391,7 +405,8 @@ AnimalFigure Giraffe() {
   f.detail.push_back(E(0, -0.42f, 0.28f, 0.18f));
   Pair(f.dots, [](float x) { return C(x * 0.1f, -0.42f, 0.04f); });
   DotEyes(f, 0.12f, 0.15f, 0.06f);
-  for (vec2 p : {vec2(-0.15f, 0.32f), vec2(0.17f, 0.3f), vec2(0.0f, 0.42f), vec2(-0.2f, -0.12f), vec2(0.2f, -0.14f)})
+  for (vec2 p :
+       {vec2(-0.15f, 0.32f), vec2(0.17f, 0.3f), vec2(0.0f, 0.42f), vec2(-0.2f, -0.12f), vec2(0.2f, -0.14f)})
     f.detail.push_back(C(p.x, p.y, 0.06f));
   return f;
 }
@@ -412,13 +427,19 @@ AnimalFigure Zebra() {
 AnimalFigure Horse() {
   AnimalFigure f;
   // A head in profile facing left, with its mane.
-  f.ink.push_back(s::Grow(s::Polygon({{-0.65f, -0.45f}, {-0.35f, -0.6f}, {0.1f, 0.0f}, {0.4f, -0.5f},
-                                       {0.5f, 0.2f}, {0.2f, 0.6f}, {-0.1f, 0.55f}}),
+  f.ink.push_back(s::Grow(s::Polygon({{-0.65f, -0.45f},
+                                      {-0.35f, -0.6f},
+                                      {0.1f, 0.0f},
+                                      {0.4f, -0.5f},
+                                      {0.5f, 0.2f},
+                                      {0.2f, 0.6f},
+                                      {-0.1f, 0.55f}}),
                           0.08f));
   f.ink.push_back(Tri({0.05f, 0.55f}, {0.22f, 0.55f}, {0.15f, 0.82f}, 0.02f));
   for (int i = 0; i < 4; ++i) {
     const float t = static_cast<float>(i) / 3;
-    f.detail.push_back(Line({{0.28f + t * 0.22f, 0.5f - t * 0.55f}, {0.42f + t * 0.25f, 0.5f - t * 0.5f}}, 0.04f));
+    f.detail.push_back(
+        Line({{0.28f + t * 0.22f, 0.5f - t * 0.55f}, {0.42f + t * 0.25f, 0.5f - t * 0.5f}}, 0.04f));
   }
   f.detail.push_back(C(-0.08f, 0.28f, 0.08f));
   f.dots.push_back(C(-0.1f, 0.28f, 0.04f));
@@ -447,9 +468,11 @@ AnimalFigure Parrot() {
   f.ink.push_back(C(0, 0.1f, 0.45f));
   f.ink.push_back(E(0.05f, -0.45f, 0.32f, 0.3f));
   for (int i = 0; i < 3; ++i)
-    f.ink.push_back(E(-0.2f - 0.12f * static_cast<float>(i), 0.55f - 0.05f * static_cast<float>(i), 0.07f, 0.2f, 0.5f + 0.25f * static_cast<float>(i)));
+    f.ink.push_back(E(-0.2f - 0.12f * static_cast<float>(i), 0.55f - 0.05f * static_cast<float>(i), 0.07f,
+                      0.2f, 0.5f + 0.25f * static_cast<float>(i)));
   // The hooked beak.
-  f.detail.push_back(s::Intersect(C(0.38f, 0.0f, 0.25f), s::Polygon({{0.2f, 0.25f}, {0.7f, 0.25f}, {0.55f, -0.35f}, {0.25f, -0.15f}})));
+  f.detail.push_back(s::Intersect(
+      C(0.38f, 0.0f, 0.25f), s::Polygon({{0.2f, 0.25f}, {0.7f, 0.25f}, {0.55f, -0.35f}, {0.25f, -0.15f}})));
   f.detail.push_back(C(0.08f, 0.22f, 0.12f));
   f.dots.push_back(C(0.1f, 0.22f, 0.055f));
   return f;
@@ -505,15 +528,15 @@ AnimalFigure Dolphin() {
 
 AnimalFigure DrawAnimal(std::string_view animal) {
   static const std::map<std::string, AnimalFigure (*)(), std::less<>> kFigures = {
-      {"cat", Cat},           {"dog", Dog},         {"fox", Fox},           {"owl", Owl},
-      {"fish", Fish},         {"frog", Frog},       {"bear", Bear},         {"rabbit", Rabbit},
-      {"pig", Pig},           {"cow", Cow},         {"lion", Lion},         {"tiger", Tiger},
-      {"panda", Panda},       {"koala", Koala},     {"monkey", Monkey},     {"mouse", Mouse},
-      {"duck", Duck},         {"chick", Chick},     {"penguin", Penguin},   {"turtle", Turtle},
-      {"snail", Snail},       {"bee", Bee},         {"ladybird", Ladybird}, {"butterfly", Butterfly},
-      {"octopus", Octopus},   {"whale", Whale},     {"crab", Crab},         {"elephant", Elephant},
-      {"giraffe", Giraffe},   {"zebra", Zebra},     {"horse", Horse},       {"sheep", Sheep},
-      {"parrot", Parrot},     {"hedgehog", Hedgehog}, {"squirrel", Squirrel}, {"dolphin", Dolphin},
+      {"cat", Cat},         {"dog", Dog},           {"fox", Fox},           {"owl", Owl},
+      {"fish", Fish},       {"frog", Frog},         {"bear", Bear},         {"rabbit", Rabbit},
+      {"pig", Pig},         {"cow", Cow},           {"lion", Lion},         {"tiger", Tiger},
+      {"panda", Panda},     {"koala", Koala},       {"monkey", Monkey},     {"mouse", Mouse},
+      {"duck", Duck},       {"chick", Chick},       {"penguin", Penguin},   {"turtle", Turtle},
+      {"snail", Snail},     {"bee", Bee},           {"ladybird", Ladybird}, {"butterfly", Butterfly},
+      {"octopus", Octopus}, {"whale", Whale},       {"crab", Crab},         {"elephant", Elephant},
+      {"giraffe", Giraffe}, {"zebra", Zebra},       {"horse", Horse},       {"sheep", Sheep},
+      {"parrot", Parrot},   {"hedgehog", Hedgehog}, {"squirrel", Squirrel}, {"dolphin", Dolphin},
   };
   auto it = kFigures.find(animal);
   return it == kFigures.end() ? AnimalFigure{} : it->second();

@@ -26,9 +26,11 @@ Shape GeometricShape(ItemMarkKind kind) {
     case ItemMarkKind::Circle:
       return s::Ring({0, 0}, 0.5f, 0.14f);
     case ItemMarkKind::Cross:
-      return s::Union(s::RoundedBox({0, 0}, {0.62f, 0.15f}, 0.06f), s::RoundedBox({0, 0}, {0.15f, 0.62f}, 0.06f));
+      return s::Union(s::RoundedBox({0, 0}, {0.62f, 0.15f}, 0.06f),
+                      s::RoundedBox({0, 0}, {0.15f, 0.62f}, 0.06f));
     case ItemMarkKind::Stripe:
-      return s::Union({s::RoundedBox({0, 0.42f}, {0.62f, 0.11f}, 0.1f), s::RoundedBox({0, 0}, {0.62f, 0.11f}, 0.1f),
+      return s::Union({s::RoundedBox({0, 0.42f}, {0.62f, 0.11f}, 0.1f),
+                       s::RoundedBox({0, 0}, {0.62f, 0.11f}, 0.1f),
                        s::RoundedBox({0, -0.42f}, {0.62f, 0.11f}, 0.1f)});
     case ItemMarkKind::Chevron:
       return s::Stroke({{-0.55f, -0.3f}, {0, 0.28f}, {0.55f, -0.3f}}, 0.16f);
@@ -51,7 +53,11 @@ Shape GeometricShape(ItemMarkKind kind) {
     case ItemMarkKind::Moon:
       return s::Subtract(s::Circle({-0.05f, 0}, 0.6f), s::Circle({0.25f, 0.15f}, 0.5f));
     case ItemMarkKind::Bolt:
-      return s::Grow(s::Polygon({{0.18f, 0.7f}, {-0.38f, -0.06f}, {-0.02f, -0.06f}, {-0.2f, -0.7f}, {0.4f, 0.12f},
+      return s::Grow(s::Polygon({{0.18f, 0.7f},
+                                 {-0.38f, -0.06f},
+                                 {-0.02f, -0.06f},
+                                 {-0.2f, -0.7f},
+                                 {0.4f, 0.12f},
                                  {0.04f, 0.12f}}),
                      0.03f);
     case ItemMarkKind::Spiral: {

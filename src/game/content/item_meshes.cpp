@@ -131,7 +131,8 @@ MeshBuilder Build(ItemShape shape, bool shadow) {
       AroundY(decals, 6, 0.5f * std::cos(kPi / 6), 0, {1, 0}, kPi / 6, 0.4f);
       break;
     case ItemShape::Diamond: {
-      const std::vector<ProfilePoint> profile = {{{0, -0.5f}, {1, 0}}, {{0.4f, 0}, {1, 0}}, {{0, 0.5f}, {1, 0}}};
+      const std::vector<ProfilePoint> profile = {
+          {{0, -0.5f}, {1, 0}}, {{0.4f, 0}, {1, 0}}, {{0, 0.5f}, {1, 0}}};
       engine::meshes::Lathe(b, profile, 4, true);
       // One mark on each of the eight faces, at its centre.
       for (int i = 0; i < 4; ++i) {

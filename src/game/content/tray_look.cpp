@@ -77,11 +77,12 @@ void RegisterMeshes(engine::MeshLibrary& library) {
   library.Register(kBandMesh, Tile({3.56f, 0.54f}, 0.1f, 0.2f));
 }
 
-void Build(engine::Runtime& runtime, engine::Camera& camera, const std::vector<engine::Ref<engine::SceneObject>>& slots) {
+void Build(engine::Runtime& runtime, engine::Camera& camera,
+           const std::vector<engine::Ref<engine::SceneObject>>& slots) {
   if (slots.empty()) return;
   engine::SceneObject& look = runtime.CreateObject("trayLook");
-  AddMarker(runtime, look, "trayBand", slots[slots.size() / 2], camera, 1.2f, static_cast<float>(slots.size()),
-            kBandMesh, {0.2f, 0.25f, 0.55f, 1.0f});
+  AddMarker(runtime, look, "trayBand", slots[slots.size() / 2], camera, 1.2f,
+            static_cast<float>(slots.size()), kBandMesh, {0.2f, 0.25f, 0.55f, 1.0f});
   // Each slot a lighter well in the band, so the seven places read at a glance.
   for (std::size_t k = 0; k < slots.size(); ++k)
     AddMarker(runtime, look, ("slotMarker" + std::to_string(k)).c_str(), slots[k], camera, 0.9f, 1, kSlotMesh,

@@ -37,7 +37,8 @@ inline constexpr const char* kBandMesh = "tray:band";
 
 void RegisterMeshes(engine::MeshLibrary& library);
 // Makes the markers for the slot anchors (left to right).
-void Build(engine::Runtime& runtime, engine::Camera& camera, const std::vector<engine::Ref<engine::SceneObject>>& slots);
+void Build(engine::Runtime& runtime, engine::Camera& camera,
+           const std::vector<engine::Ref<engine::SceneObject>>& slots);
 
 }  // namespace TrayLook
 }  // namespace brimlo

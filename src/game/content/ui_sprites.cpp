@@ -68,8 +68,9 @@ void Coin(ShapePainter& p) {
 }
 
 void Chest(ShapePainter& p) {
-  Solid(p, s::Union(s::RoundedBox({0, -0.25f}, {0.82f, 0.5f}, 0.1f),
-                    s::Intersect(s::Circle({0, 0.15f}, 0.82f), s::RoundedBox({0, 0.5f}, {0.82f, 0.4f}, 0.0f))));
+  Solid(p,
+        s::Union(s::RoundedBox({0, -0.25f}, {0.82f, 0.5f}, 0.1f),
+                 s::Intersect(s::Circle({0, 0.15f}, 0.82f), s::RoundedBox({0, 0.5f}, {0.82f, 0.4f}, 0.0f))));
   p.Fill(s::RoundedBox({0, 0.22f}, {0.82f, 0.06f}, 0.02f), kDark);
   p.Fill(s::RoundedBox({0, 0.08f}, {0.14f, 0.2f}, 0.05f), kDark);
 }
@@ -77,8 +78,10 @@ void Chest(ShapePainter& p) {
 void Gift(ShapePainter& p) {
   Solid(p, s::RoundedBox({0, -0.2f}, {0.72f, 0.56f}, 0.08f));
   p.Fill(s::RoundedBox({0, -0.2f}, {0.12f, 0.56f}, 0.0f), kShade);
-  p.Fill(s::Union(s::Ellipse({-0.28f, 0.55f}, {0.28f, 0.16f}), s::Ellipse({0.28f, 0.55f}, {0.28f, 0.16f})), kRim);
-  p.Fill(s::Union(s::Ellipse({-0.28f, 0.55f}, {0.22f, 0.11f}), s::Ellipse({0.28f, 0.55f}, {0.22f, 0.11f})), kWhite);
+  p.Fill(s::Union(s::Ellipse({-0.28f, 0.55f}, {0.28f, 0.16f}), s::Ellipse({0.28f, 0.55f}, {0.28f, 0.16f})),
+         kRim);
+  p.Fill(s::Union(s::Ellipse({-0.28f, 0.55f}, {0.22f, 0.11f}), s::Ellipse({0.28f, 0.55f}, {0.22f, 0.11f})),
+         kWhite);
 }
 
 void Heart(ShapePainter& p) {
@@ -100,7 +103,8 @@ void Check(ShapePainter& p) {
 }
 
 void Lock(ShapePainter& p) {
-  Solid(p, s::Union(s::RoundedBox({0, -0.3f}, {0.62f, 0.48f}, 0.1f), s::Arc({0, 0.2f}, 0.38f, 0.12f, 0, kPi)));
+  Solid(p,
+        s::Union(s::RoundedBox({0, -0.3f}, {0.62f, 0.48f}, 0.1f), s::Arc({0, 0.2f}, 0.38f, 0.12f, 0, kPi)));
   p.Fill(s::Circle({0, -0.25f}, 0.12f), kDark);
 }
 
@@ -118,8 +122,11 @@ void Magnet(ShapePainter& p) {
 
 void Timer(ShapePainter& p) {
   // An hourglass.
-  Solid(p, s::Union({s::RoundedBox({0, 0.78f}, {0.6f, 0.1f}, 0.05f), s::RoundedBox({0, -0.78f}, {0.6f, 0.1f}, 0.05f),
-                     s::Polygon({{-0.48f, 0.7f}, {0.48f, 0.7f}, {0.1f, 0}, {0.48f, -0.7f}, {-0.48f, -0.7f}, {-0.1f, 0}})}));
+  Solid(p,
+        s::Union(
+            {s::RoundedBox({0, 0.78f}, {0.6f, 0.1f}, 0.05f), s::RoundedBox({0, -0.78f}, {0.6f, 0.1f}, 0.05f),
+             s::Polygon(
+                 {{-0.48f, 0.7f}, {0.48f, 0.7f}, {0.1f, 0}, {0.48f, -0.7f}, {-0.48f, -0.7f}, {-0.1f, 0}})}));
   p.Fill(s::Polygon({{-0.28f, -0.62f}, {0.28f, -0.62f}, {0, -0.3f}}), kDark);
   p.Fill(s::Polygon({{-0.2f, 0.42f}, {0.2f, 0.42f}, {0, 0.15f}}), kDark);
 }
@@ -139,6 +146,23 @@ void Shuffle(ShapePainter& p) {
   const Shape headA = s::Polygon({{-0.82f, 0.12f}, {-0.3f, 0.12f}, {-0.56f, -0.25f}});
   const Shape headB = s::Polygon({{0.82f, -0.12f}, {0.3f, -0.12f}, {0.56f, 0.25f}});
   Solid(p, s::Union({upper, lower, headA, headB}));
+}
+
+// A rounded button face in `top` to `bottom` with a darker lip below, stretched by its nine cells.
+engine::SpriteSource Button(glm::vec4 top, glm::vec4 bottom) {
+  engine::SpriteSource source;
+  source.width = source.height = 128;
+  source.texelsPerUnit = 2.0f;
+  source.border = glm::vec4(48.0f);
+  source.paint = [top, bottom](Bitmap& b) {
+    ShapePainter p(b);
+    const float r = 40.0f * p.PixelSize();
+    p.Fill(s::RoundedBox({0, 0}, {1, 1}, r), bottom * glm::vec4(0.7f, 0.7f, 0.7f, 1.0f));
+    p.FillGradient(s::RoundedBox({0, 0.08f}, {1, 0.92f}, r), top, bottom);
+    // A soft shine across the upper half.
+    p.Fill(s::RoundedBox({0, 0.55f}, {0.85f, 0.22f}, r * 0.6f), {1, 1, 1, 0.18f});
+  };
+  return source;
 }
 
 }  // namespace
@@ -161,6 +185,9 @@ void RegisterUiSprites(engine::SpriteLibrary& library) {
   library.Register("timer", Icon(Timer));
   library.Register("hint", Icon(Hint));
   library.Register("shuffle", Icon(Shuffle));
+  // Buttons take their colour from the image's tint, as the icons do.
+  for (const char* button : {"button", "button_green", "boosterButton"})
+    library.Register(button, Button(kWhite, kShade));
 }
 
 }  // namespace brimlo

@@ -50,7 +50,8 @@ TEST(MeshLibrary, UnknownEmptyOrMisfitLooksAreLeftOutWithOneLogLine) {
 TEST(SpriteLibrary, AnUnknownSpriteIsAPlainRectangleLoggedOnce) {
   Runtime runtime;
   auto& sprites = runtime.Module<SpriteLibrary>();
-  for (const char* builtIn : {"white", "panel", "bar", "circle"}) EXPECT_TRUE(sprites.Has(builtIn)) << builtIn;
+  for (const char* builtIn : {"white", "panel", "bar", "circle"})
+    EXPECT_TRUE(sprites.Has(builtIn)) << builtIn;
   log::Capture capture;
   EXPECT_EQ(&sprites.Find("no such"), &sprites.Find(SpriteLibrary::kFallback));
   sprites.Find("no such");

@@ -134,8 +134,8 @@ TEST_F(Batch, OutlinesArePushedAlongTheAveragedNormals) {
 TEST(WorldBounds, CoverTheMeshAsPlaced) {
   const MeshData box = Box(1);
   glm::vec3 lo, hi;
-  WorldBounds(box, glm::rotate(glm::translate(glm::mat4(1.0f), {0, 2, 0}), glm::radians(45.0f), {0, 1, 0}), lo,
-              hi);
+  WorldBounds(box, glm::rotate(glm::translate(glm::mat4(1.0f), {0, 2, 0}), glm::radians(45.0f), {0, 1, 0}),
+              lo, hi);
   EXPECT_NEAR(hi.x, std::sqrt(2.0f), 1e-5f);
   EXPECT_NEAR(lo.y, 1.0f, 1e-5f);
   EXPECT_NEAR(hi.y, 3.0f, 1e-5f);

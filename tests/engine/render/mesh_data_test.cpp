@@ -68,8 +68,9 @@ TEST(MeshShapes, AreClosedAndFaceOutwards) {
 
 TEST(MeshShapes, AConcaveOutlineMakesAClosedOutwardSlab) {
   MeshBuilder b;
-  const std::vector<glm::vec2> star = {{0, 1}, {0.3f, 0.3f}, {1, 0.2f}, {0.4f, -0.2f}, {0.6f, -1},
-                                       {0, -0.5f}, {-0.6f, -1}, {-0.4f, -0.2f}, {-1, 0.2f}, {-0.3f, 0.3f}};
+  const std::vector<glm::vec2> star = {{0, 1},     {0.3f, 0.3f}, {1, 0.2f},   {0.4f, -0.2f},
+                                       {0.6f, -1}, {0, -0.5f},   {-0.6f, -1}, {-0.4f, -0.2f},
+                                       {-1, 0.2f}, {-0.3f, 0.3f}};
   meshes::OutlinePrism(b, star, {0, 0}, 0.4f, 0);
   const MeshData mesh = b.Build();
   ExpectClosed(mesh);

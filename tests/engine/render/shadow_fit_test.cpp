@@ -24,7 +24,7 @@ TEST(FitDirectionalLight, HoldsEveryCasterAndReachesTheFurthestReceiver) {
     for (const WorldBox& box : casters)
       for (int c = 0; c < 8; ++c)
         EXPECT_TRUE(Inside(Clip(m, {c & 1 ? box.max.x : box.min.x, c & 2 ? box.max.y : box.min.y,
-                                     c & 4 ? box.max.z : box.min.z})));
+                                    c & 4 ? box.max.z : box.min.z})));
     // Nearer the light is smaller depth; the floor's far corners are still in front of the far plane.
     EXPECT_LT(Clip(m, glm::vec3(0, 2, 0) + light).z, Clip(m, {0, 0, 0}).z);
     for (int c = 0; c < 4; ++c) EXPECT_LE(Clip(m, {c & 1 ? 6.0f : -6.0f, -1, c & 2 ? 6.0f : -6.0f}).z, 1.0f);

@@ -88,7 +88,9 @@ double Difference(const engine::Bitmap& a, const engine::Bitmap& b) {
   for (int y = 0; y < a.height; ++y)
     for (int x = 0; x < a.width; ++x) {
       // The figure as a player sees it without colour: ink over the edge, details over the ink.
-      auto tone = [](const uint8_t* p) { return p[3] > 128 ? 0 : p[2] > 128 ? 2 : p[0] > 128 ? 0 : p[1] > 128 ? 2 : 1; };
+      auto tone = [](const uint8_t* p) {
+        return p[3] > 128 ? 0 : p[2] > 128 ? 2 : p[0] > 128 ? 0 : p[1] > 128 ? 2 : 1;
+      };
       differ += tone(a.At(x, y)) != tone(b.At(x, y));
     }
   return static_cast<double>(differ) / (a.width * a.height);
