@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
@@ -158,6 +163,51 @@ TEST_F(SceneDrawing, AParticleEffectBurstsWhereItsObjectIsUntilItEnds) {
   EXPECT_EQ(sparks(DrawFrame()), 0);
 }
 
+// The largest difference of a colour channel between two pictures of the same size.
+int LargestDifference(const engine::Bitmap& a, const engine::Bitmap& b) {
+  int largest = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i)
+    largest = std::max(largest, std::abs(a.pixels[i] - b.pixels[i]));
+  return largest;
+}
+
+TEST_F(SceneDrawing, AStillSceneIsKeptAsDrawnAndWhatItShowsChangingDrawsItAnew) {
+  engine::SceneLight& light = window->GetRenderer().Light();
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"a mesh recoloured",
+       [&] {
+         cube->colour = {0.1f, 0.3f, 0.9f, 1};
+       }},
+      {"the light turned", [&] { light.towardsLight = glm::normalize(glm::vec3(-1, 1, 0.5f)); }},
+      {"the light dimmed", [&] { light.colour *= 0.5f; }},
+      {"the camera moved",
+       [&] {
+         camera->GetTransform().SetPosition({1, 24, 0});
+       }},
+      {"the camera widened", [&] { camera->fieldOfView = 60; }},
+      {"an outline enabled", [&] { cube->Object().AddComponent<engine::Outline>(); }},
+      // Seen past the floor's edges now that the camera is higher and wider.
+      {"the backdrop",
+       [&] {
+         light.backdropTop = {1, 0, 0};
+       }},
+  };
+  // A changed scene is drawn, the first frame that stays the same is drawn again to be kept (into a
+  // buffer of its own, which may round a channel the other way), and the frames after it show the
+  // kept one.
+  engine::Bitmap changed = DrawFrame();
+  for (const auto& [what, change] : changes) {
+    const engine::Bitmap drawn = DrawFrame();
+    EXPECT_LE(LargestDifference(drawn, changed), 1) << what;
+    const engine::Bitmap kept = DrawFrame();
+    EXPECT_EQ(window->GetRenderer().Stats().batched, 0) << what << ": nothing changed, nothing drawn";
+    EXPECT_EQ(kept.pixels, drawn.pixels) << what;
+    change();
+    changed = DrawFrame();
+    EXPECT_GT(LargestDifference(changed, kept), 8) << what;
+  }
+}
+
 TEST_F(SceneDrawing, AnUnknownMeshIsLeftOutWithOneLogLine) {
   engine::log::Capture capture;
   Add("no such mesh", {0, 5, 0}, {1, 1, 1, 1});
@@ -231,10 +281,12 @@ class EdgeDrawing : public GlFixture, public ::testing::WithParamInterface<int> 
 };
 
 TEST_P(EdgeDrawing, MultisamplingSmoothsEdgesAndOnlyThen) {
+  const int drawn = Blends();
   if (GetParam() > 1)
-    EXPECT_GE(Blends(), 2) << "both edges of the square blend into the floor";
+    EXPECT_GE(drawn, 2) << "both edges of the square blend into the floor";
   else
-    EXPECT_EQ(Blends(), 0);
+    EXPECT_EQ(drawn, 0);
+  EXPECT_EQ(Blends(), drawn) << "a still scene is kept as it was drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, EdgeDrawing, ::testing::Values(0, 4));

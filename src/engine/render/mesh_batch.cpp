@@ -46,6 +46,8 @@ void MeshBatch::Begin() {
   indices_.clear();
   shadowVertices_.clear();
   shadowIndices_.clear();
+  lastOutlineVertices_.swap(outlineVertices_);
+  lastOutlineIndices_.swap(outlineIndices_);
   outlineVertices_.clear();
   outlineIndices_.clear();
 }
@@ -135,6 +137,7 @@ IndexRange MeshBatch::AddOutline(const MeshDraw& draw, const glm::vec4& colour, 
 
 bool MeshBatch::End() {
   std::erase_if(cache_, [this](const auto& entry) { return entry.second.frame != frame_; });
+  outlinesChanged_ = outlineVertices_ != lastOutlineVertices_ || outlineIndices_ != lastOutlineIndices_;
   return placed_ > 0 || order_ != lastOrder_;
 }
 

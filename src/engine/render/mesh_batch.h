@@ -41,6 +41,8 @@ struct OutlineVertex {
   glm::vec3 normal;
   uint8_t colour[4];
   float width;
+
+  bool operator==(const OutlineVertex&) const = default;
 };
 static_assert(sizeof(OutlineVertex) == 32);
 
@@ -62,6 +64,8 @@ class MeshBatch {
   IndexRange AddOutline(const MeshDraw& draw, const glm::vec4& colour, float width);
   // Forgets the sources not drawn this frame; returns whether the lit or shadow lists changed.
   bool End();
+  // Whether the outlines differ from last frame's, as End found.
+  bool OutlinesChanged() const { return outlinesChanged_; }
 
   const std::vector<BatchVertex>& Vertices() const { return vertices_; }
   const std::vector<uint32_t>& Indices() const { return indices_; }
@@ -92,8 +96,9 @@ class MeshBatch {
   std::vector<uint32_t> indices_;
   std::vector<glm::vec3> shadowVertices_;
   std::vector<uint32_t> shadowIndices_;
-  std::vector<OutlineVertex> outlineVertices_;
-  std::vector<uint32_t> outlineIndices_;
+  std::vector<OutlineVertex> outlineVertices_, lastOutlineVertices_;
+  std::vector<uint32_t> outlineIndices_, lastOutlineIndices_;
+  bool outlinesChanged_ = false;
   int64_t frame_ = 0;
   int placed_ = 0;
 };

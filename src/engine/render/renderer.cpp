@@ -35,10 +35,18 @@ void Renderer::Draw() {
   const int width = screen.Width(), height = screen.Height();
   target_.Resize(options_.windowFramebuffer, width, height, options_.samples);
   stats_ = {};
-  target_.BindScene();
-  scene_->Draw(
-      width, height, [this] { target_.BindScene(); }, stats_);
-  target_.Resolve();
+  // Items at rest under a still camera make the same scene frame after frame: the first such frame
+  // is drawn for keeping and copied from then on, and only the user interface over it is drawn
+  // anew. While the scene changes, keeping it would only cost a copy a frame.
+  const bool changed = scene_->Prepare(width, height, stats_);
+  if (changed || !target_.HoldsScene()) {
+    const bool keep = !changed;
+    target_.BindScene(keep);
+    scene_->Draw(
+        width, height, [this, keep] { target_.BindScene(keep); }, stats_);
+    target_.FinishScene(keep);
+  }
+  target_.ShowScene();
   ui_->Draw(width, height, stats_);
   // A driver that keeps failing is reported a few times, not every frame.
   if (errorReports_ < 5 && LogGlErrors("drawing a frame")) ++errorReports_;

@@ -15,8 +15,9 @@ class SceneRenderer;
 class UiRenderer;
 
 // Draws a runtime's frame with OpenGL in the frame's draw phase: the 3D scene (SceneRenderer),
-// then the user interface over it (UiRenderer), into the window's framebuffer (through a
-// multisampled one when asked for). Only the window backend makes one, with its GL context
+// then the user interface over it (UiRenderer), into the window's framebuffer (FrameTarget,
+// through multisampled buffers when asked for). A scene that stays the same is kept and copied
+// instead of drawn again. Only the window backend makes one, with its GL context
 // current; it joins the runtime's frame while it lives.
 class Renderer : public FrameSystem {
  public:

@@ -14,6 +14,8 @@ struct SceneLight {
   float shadowStrength = 0.9f;
   glm::vec3 backdropTop{0.36f, 0.55f, 0.92f};
   glm::vec3 backdropBottom{0.55f, 0.36f, 0.78f};
+
+  bool operator==(const SceneLight&) const = default;
 };
 
 }  // namespace engine

@@ -15,8 +15,9 @@
 namespace engine {
 namespace {
 
-// Shadows are soft and the light's view is fitted tightly around the casters, so a small map does.
-constexpr int kShadowMapSize = 1024;
+// Shadows are soft and the light's view is fitted tightly around the casters, so a small map does;
+// a software renderer spends on the shadow pass in proportion to the map's area.
+constexpr int kShadowMapSize = 512;
 constexpr int kShadowUnit = 0;
 constexpr int kDecalUnit = 1;
 
@@ -173,13 +174,25 @@ bool SceneRenderer::Upload() {
     UploadBuffer(GL_ARRAY_BUFFER, shadowVertices_, batch_.ShadowVertices());
     UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, shadowIndices_, batch_.ShadowIndices());
   }
-  if (!outlines_.empty()) {
+  if (batch_.OutlinesChanged()) {
     glBindVertexArray(outlineArray_.Id());
     UploadBuffer(GL_ARRAY_BUFFER, outlineVertices_, batch_.OutlineVertices());
     UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, outlineIndices_, batch_.OutlineIndices());
   }
   glBindVertexArray(0);
   return changed;
+}
+
+SceneRenderer::View SceneRenderer::ViewOf(const Camera* camera, int width, int height) const {
+  View view;
+  view.size = {width, height};
+  view.light = light;
+  if (!camera) return view;
+  view.hasCamera = true;
+  view.viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
+  view.eye = camera->GetTransform().Position();
+  view.decalLevel = DecalLevel(*camera, height);
+  return view;
 }
 
 float SceneRenderer::DecalLevel(const Camera& camera, int height) const {
@@ -194,9 +207,9 @@ float SceneRenderer::DecalLevel(const Camera& camera, int height) const {
   return std::clamp(level, 0.0f, std::log2(static_cast<float>(DecalAtlas::kSize)));
 }
 
-void SceneRenderer::ShadowPass(bool sceneChanged, DrawStats& stats) {
+void SceneRenderer::ShadowPass(DrawStats& stats) {
   // While nothing moved and the light stayed, last frame's shadow map still holds.
-  if (!sceneChanged && shadowsThisFrame_ && light.towardsLight == shadowLight_) return;
+  if (!batchChanged_ && shadowsThisFrame_ && light.towardsLight == shadowLight_) return;
   shadowsThisFrame_ = shadowMap_.Size() > 0 && FitDirectionalLight(light.towardsLight, casterBoxes_,
                                                                    receiverBoxes_, lightViewProjection_);
   shadowLight_ = light.towardsLight;
@@ -221,21 +234,20 @@ void SceneRenderer::ShadowPass(bool sceneChanged, DrawStats& stats) {
   ++stats.batched;
 }
 
-void SceneRenderer::OpaquePass(const Camera& camera, int width, int height, DrawStats& stats) {
-  const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+void SceneRenderer::OpaquePass(int width, int height, DrawStats& stats) {
   meshProgram_.Use();
-  SetMat4(meshProgram_, "uViewProjection", viewProjection);
+  SetMat4(meshProgram_, "uViewProjection", view_.viewProjection);
   SetMat4(meshProgram_, "uLightViewProjection", lightViewProjection_);
   SetVec3(meshProgram_, "uLightDirection", glm::normalize(light.towardsLight));
   SetVec3(meshProgram_, "uLightColour", light.colour);
   SetVec3(meshProgram_, "uSkyColour", light.sky);
   SetVec3(meshProgram_, "uGroundColour", light.ground);
-  SetVec3(meshProgram_, "uCameraPosition", camera.GetTransform().Position());
+  SetVec3(meshProgram_, "uCameraPosition", view_.eye);
   const float texel = shadowMap_.Size() > 0 ? 1.0f / static_cast<float>(shadowMap_.Size()) : 0.0f;
   glUniform2f(meshProgram_.Uniform("uShadowTexel"), texel, texel);
   glUniform1f(meshProgram_.Uniform("uShadowStrength"), shadowsThisFrame_ ? light.shadowStrength : 0.0f);
   glUniform1f(meshProgram_.Uniform("uNormalOffset"), 0.03f);
-  glUniform1f(meshProgram_.Uniform("uDecalLod"), DecalLevel(camera, height));
+  glUniform1f(meshProgram_.Uniform("uDecalLod"), view_.decalLevel);
   shadowMap_.BindTexture(kShadowUnit);
   decals_.Bind(kDecalUnit);
 
@@ -259,7 +271,7 @@ void SceneRenderer::OpaquePass(const Camera& camera, int width, int height, Draw
   if (!outlines_.empty()) {
     // The hull's far side shows only around the mesh, which covers the rest of it.
     outlineProgram_.Use();
-    SetMat4(outlineProgram_, "uViewProjection", viewProjection);
+    SetMat4(outlineProgram_, "uViewProjection", view_.viewProjection);
     glUniform2f(outlineProgram_.Uniform("uViewport"), static_cast<float>(width), static_cast<float>(height));
     glCullFace(GL_FRONT);
     glBindVertexArray(outlineArray_.Id());
@@ -309,19 +321,29 @@ void SceneRenderer::TranslucentPass(DrawStats& stats) {
   ++stats.total;
 }
 
-void SceneRenderer::Draw(int width, int height, const std::function<void()>& bindTarget, DrawStats& stats) {
-  if (!ready_) return;
+bool SceneRenderer::Prepare(int width, int height, DrawStats& stats) {
+  if (!ready_) return false;
   const Camera* camera = Camera::Main(runtime_);
   Collect(camera);
   stats.meshes = static_cast<int>(opaque_.size() + translucent_.size());
-  ShadowPass(Upload(), stats);
+  batchChanged_ = Upload() || batchChanged_;
+  outlinesChanged_ = batch_.OutlinesChanged() || outlinesChanged_;
+  view_ = ViewOf(camera, width, height);
+  return batchChanged_ || outlinesChanged_ || drawnView_ != view_;
+}
+
+void SceneRenderer::Draw(int width, int height, const std::function<void()>& bindTarget, DrawStats& stats) {
+  if (!ready_) return;
+  ShadowPass(stats);
   bindTarget();
   glDepthMask(GL_TRUE);
   glClearColor(light.backdropBottom.x, light.backdropBottom.y, light.backdropBottom.z, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (camera) OpaquePass(*camera, width, height, stats);
+  if (view_.hasCamera) OpaquePass(width, height, stats);
   BackdropPass(stats);
-  if (camera) TranslucentPass(stats);
+  if (view_.hasCamera) TranslucentPass(stats);
+  batchChanged_ = outlinesChanged_ = false;
+  drawnView_ = view_;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/decal_atlas.h"
@@ -27,8 +28,12 @@ class SceneRenderer {
   SceneRenderer(Runtime& runtime, GlFlavour flavour);
   bool Ready() const { return ready_; }
 
-  // Draws with the main camera (just the backdrop without one) into a target of that size, which
-  // must be bound; the shadow pass binds its own framebuffer, then `bindTarget` puts the target back.
+  // Gathers the frame's meshes for a target of that size and sends what changed of them; returns
+  // whether the picture differs from the one the last Draw made.
+  bool Prepare(int width, int height, DrawStats& stats);
+  // Draws what Prepare gathered with the main camera (just the backdrop without one) into the
+  // target, which must be bound; the shadow pass binds its own framebuffer, then `bindTarget` puts
+  // the target back.
   void Draw(int width, int height, const std::function<void()>& bindTarget, DrawStats& stats);
 
   SceneLight light;
@@ -46,14 +51,25 @@ class SceneRenderer {
     glm::vec4 colour;
     float width;
   };
+  // Everything besides the batch that the picture depends on.
+  struct View {
+    glm::ivec2 size{0};
+    bool hasCamera = false;
+    glm::mat4 viewProjection{1.0f};
+    glm::vec3 eye{0.0f};
+    float decalLevel = 0;
+    SceneLight light;
+    bool operator==(const View&) const = default;
+  };
   void Collect(const Camera* camera);
   // Sends the frame's batch; returns whether it differs from the last frame's.
   bool Upload();
+  View ViewOf(const Camera* camera, int width, int height) const;
   // The mip level of the decals that suits how large they show on the screen.
   float DecalLevel(const Camera& camera, int height) const;
-  void ShadowPass(bool sceneChanged, DrawStats& stats);
+  void ShadowPass(DrawStats& stats);
   // The lit meshes and the outlines.
-  void OpaquePass(const Camera& camera, int width, int height, DrawStats& stats);
+  void OpaquePass(int width, int height, DrawStats& stats);
   void BackdropPass(DrawStats& stats);
   void TranslucentPass(DrawStats& stats);
 
@@ -72,6 +88,12 @@ class SceneRenderer {
   std::vector<OutlineDraw> outlines_;
   std::vector<WorldBox> casterBoxes_, receiverBoxes_;
   MeshBatch batch_;
+  // What changed since the last Draw, the view that Prepare found and the one the last Draw used
+  // (none before the first).
+  bool batchChanged_ = true;
+  bool outlinesChanged_ = true;
+  View view_;
+  std::optional<View> drawnView_;
   uint32_t opaqueIndices_ = 0;
   glm::mat4 lightViewProjection_{1.0f};
   bool shadowsThisFrame_ = false;

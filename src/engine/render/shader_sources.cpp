@@ -56,7 +56,7 @@ layout(location = 0) out vec4 fragColour;
 float Lit() {
   vec3 s = vShadow.xyz / vShadow.w * 0.5 + 0.5;
   if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
-  vec2 d = uShadowTexel * 1.2;
+  vec2 d = uShadowTexel * 0.6;
   return 0.25 * (texture(uShadowMap, vec3(s.xy + vec2(-d.x, -d.y), s.z)) +
                  texture(uShadowMap, vec3(s.xy + vec2(d.x, -d.y), s.z)) +
                  texture(uShadowMap, vec3(s.xy + vec2(-d.x, d.y), s.z)) +
