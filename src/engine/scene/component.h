@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/routine/routine.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/ref.h"
@@ -15,9 +17,12 @@ class Transform;
 //   OnEnable    each time the component becomes active and enabled
 //   Start       once, before its first fixed or per-frame step
 //   FixedUpdate on each fixed step; Update once per frame; LateUpdate after the routines
+//               (a component that leaves one of these three as it is here is not called for it
+//               again after the first time, so an override must not call the one here)
 //   OnDisable   each time it stops being active and enabled
 //   OnDestroy   when its object is destroyed (if it was ever awake)
-// the application notices OnApplicationPause(paused) and OnApplicationQuit, and the trigger reports
+// the application notices OnApplicationPause(paused) and OnApplicationQuit, OnParentChanged when the
+// object was moved under another parent (not when its ancestors were), and the trigger reports
 // OnTriggerEnter / OnTriggerExit after a fixed step, to the components of both objects.
 class Component {
  public:
@@ -45,13 +50,14 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void FixedUpdate() { idleSteps_ |= kFixedUpdateStep; }
+  virtual void Update() { idleSteps_ |= kUpdateStep; }
+  virtual void LateUpdate() { idleSteps_ |= kLateUpdateStep; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
+  virtual void OnParentChanged() {}
 
  public:
   virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -61,12 +67,16 @@ class Component {
   friend class SceneObject;
   friend class Runtime;
 
+  // The per-step hooks; a set bit in idleSteps_ says that this component does nothing in that step.
+  enum Step : uint8_t { kFixedUpdateStep = 1, kUpdateStep = 2, kLateUpdateStep = 4 };
+
   SceneObject* object_ = nullptr;
   std::weak_ptr<Component> self_;
   bool enabled_ = true;
   bool awake_ = false;
   bool started_ = false;
   bool live_ = false;  // OnEnable has run without a matching OnDisable
+  uint8_t idleSteps_ = 0;
 };
 
 // A reference to a component that reads as null once its object is destroyed.

@@ -113,14 +113,15 @@ void Runtime::RunPendingStarts() {
 }
 
 template <class F>
-void Runtime::ForEachLiveComponent(const char* step, F&& f) {
-  // Objects created during this pass take their first steps next frame.
+void Runtime::ForEachLiveComponent(const char* name, F&& f, uint8_t step) {
+  // Objects created during this pass take their first steps next frame. Plain pointers by index:
+  // objects and components are only removed at the end of the frame, and the lists may grow.
   const std::size_t count = objects_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    auto object = objects_[i];
+    SceneObject* object = objects_[i].get();
     for (std::size_t k = 0; k < object->components_.size(); ++k) {
-      auto c = object->components_[k];
-      if (c->live_ && c->started_) Guarded(step, object->Name(), [&] { f(*c); });
+      Component* c = object->components_[k].get();
+      if (c->live_ && c->started_ && !(c->idleSteps_ & step)) Guarded(name, object->Name(), [&] { f(*c); });
     }
   }
 }
@@ -144,7 +145,8 @@ void Runtime::Frame(double realDeltaSeconds) {
   fixedAccumulator_ += time_.deltaTime;
   int steps = 0;
   while (fixedAccumulator_ + kStepEpsilon >= time_.fixedDeltaTime && steps < time_.maxFixedStepsPerFrame) {
-    ForEachLiveComponent("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+    ForEachLiveComponent(
+        "FixedUpdate", [](Component& c) { c.FixedUpdate(); }, Component::kFixedUpdateStep);
     ForEachSystem([this](FrameSystem& system) { system.FixedStep(time_.fixedDeltaTime); });
     fixedAccumulator_ -= time_.fixedDeltaTime;
     ++steps;
@@ -154,9 +156,11 @@ void Runtime::Frame(double realDeltaSeconds) {
 
   ForEachSystem([](FrameSystem& system) { system.PointerEvents(); });
   RunPendingStarts();
-  ForEachLiveComponent("Update", [](Component& c) { c.Update(); });
+  ForEachLiveComponent(
+      "Update", [](Component& c) { c.Update(); }, Component::kUpdateStep);
   routines_.ResumeDue();
-  ForEachLiveComponent("LateUpdate", [](Component& c) { c.LateUpdate(); });
+  ForEachLiveComponent(
+      "LateUpdate", [](Component& c) { c.LateUpdate(); }, Component::kLateUpdateStep);
   ForEachSystem([](FrameSystem& system) { system.Draw(); });
   ProcessDestroys();
   ProcessSceneLoad();

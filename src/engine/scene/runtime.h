@@ -89,8 +89,9 @@ class Runtime {
 
  private:
   void RunPendingStarts();
+  // Runs f on every live, started component, except on those known to do nothing in `step`.
   template <class F>
-  void ForEachLiveComponent(const char* step, F&& f);
+  void ForEachLiveComponent(const char* name, F&& f, uint8_t step = 0);
   template <class F>
   void ForEachSystem(F&& f);
   void DestroyNow(SceneObject& object);

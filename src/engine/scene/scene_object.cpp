@@ -48,6 +48,14 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
   PropagateActive(wasActive);
 }
 
+void SceneObject::ParentChanged() {
+  if (destroyPending_) return;
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component& c = *components_[i];
+    if (c.awake_) Guarded("OnParentChanged", name_, [&] { c.OnParentChanged(); });
+  }
+}
+
 void SceneObject::Attach(std::shared_ptr<Component> component) {
   component->object_ = this;
   component->self_ = component;

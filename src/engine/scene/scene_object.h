@@ -55,7 +55,10 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
 
  private:
   friend class Runtime;
+  friend class Transform;
   void Attach(std::shared_ptr<Component> component);
+  // Tells the components that the transform has another parent; not while the object goes.
+  void ParentChanged();
   // Runs the enable or disable steps of this object and its descendants after a change of the
   // hierarchy's active state.
   void PropagateActive(bool wasActive);

@@ -4,6 +4,8 @@
 #include <cassert>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/scene/scene_object.h"
+
 namespace engine {
 
 void Transform::Changed() {
@@ -84,6 +86,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     localScale_ = parent_ ? scale / parent_->LossyScale() : scale;
   }
   Changed();
+  owner_.ParentChanged();
 }
 
 int Transform::SiblingIndex() const {

@@ -43,6 +43,14 @@ void Canvas::Awake() {
   UpdateLayout();
 }
 
+void Canvas::OnEnable() {
+  GetRuntime().Module<UiInput>().Join(*this);
+}
+
+void Canvas::OnDisable() {
+  GetRuntime().Module<UiInput>().Leave(*this);
+}
+
 glm::vec2 Canvas::ScreenSize() const {
   const Screen& screen = GetRuntime().Module<Screen>();
   return glm::vec2(screen.Width(), screen.Height());

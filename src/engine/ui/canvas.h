@@ -24,15 +24,17 @@ class Canvas : public Component {
   // The screen in canvas units, as last laid out.
   glm::vec2 Size() const;
 
-  // Fits the canvas to the screen and keeps the anchored positions of everything on it; the user
-  // interface does this once a frame before the pointer reaches it.
+  // Fits the canvas to the screen and keeps the anchored positions of everything on it.
   void UpdateLayout();
-  // The same, only if the screen's size or the scale changed since the last layout.
+  // The same, only if the screen's size or the scale changed since the last layout; the user
+  // interface does this once a frame before the pointer reaches it.
   void FitToScreen();
 
  protected:
   // Joins the user interface to the pointer and lays the canvas out.
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   glm::vec2 ScreenSize() const;

@@ -1,6 +1,5 @@
 #include "engine/ui/ui_input.h"
 
-
 #include "engine/input/pointer_input.h"
 #include "engine/scene/guarded.h"
 #include "engine/scene/runtime.h"
@@ -42,8 +41,17 @@ Button* UiInput::ButtonAt(glm::vec2 screenPoint) const {
   return nullptr;
 }
 
+void UiInput::Join(Canvas& canvas) {
+  canvases_.push_back(&canvas);
+}
+
+void UiInput::Leave(Canvas& canvas) {
+  std::erase(canvases_, &canvas);
+}
+
 void UiInput::PointerEvents() {
-  for (Canvas* canvas : CanvasesInDrawOrder(runtime_)) canvas->UpdateLayout();
+  // Everything else keeps its layout as it changes (UiRect); only the screen changes behind it.
+  for (std::size_t i = 0; i < canvases_.size(); ++i) canvases_[i]->FitToScreen();
   const bool pressed = pointer_.PressedThisFrame();
   const bool released = pointer_.ReleasedThisFrame();
   const glm::vec2 at = pointer_.Position();

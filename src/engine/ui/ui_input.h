@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/scene/frame_system.h"
 #include "engine/scene/ref.h"
@@ -7,6 +8,7 @@
 namespace engine {
 
 class Button;
+class Canvas;
 class Graphic;
 class PointerInput;
 class Runtime;
@@ -14,8 +16,9 @@ class Runtime;
 // Brings the pointer to the user interface (a module, made by the first canvas that wakes). It
 // claims for the canvases every screen point that lies on a raycast target, so a press there never
 // reaches the 3D objects behind. In the pointer phase, after the pointer took the frame's events,
-// it lays the canvases out, presses the button under a press and clicks it when the release comes
-// over the same button. A press and release within one frame count at the pointer's final position.
+// it fits the canvases to the screen, presses the button under a press and clicks it when the
+// release comes over the same button. A press and release within one frame count at the pointer's
+// final position.
 class UiInput : public FrameSystem {
  public:
   explicit UiInput(Runtime& runtime);
@@ -31,6 +34,11 @@ class UiInput : public FrameSystem {
   void PointerEvents() override;
 
  private:
+  friend class Canvas;
+  // Canvases join while they are active and enabled.
+  void Join(Canvas& canvas);
+  void Leave(Canvas& canvas);
+
   void Press(glm::vec2 at);
   void Release(glm::vec2 at);
 
@@ -38,6 +46,7 @@ class UiInput : public FrameSystem {
   PointerInput& pointer_;
   int blockerId_ = 0;
   Ref<Button> pressed_;
+  std::vector<Canvas*> canvases_;
 };
 
 }  // namespace engine

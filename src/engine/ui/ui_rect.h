@@ -21,7 +21,8 @@ class SceneObject;
 // canvas's world, which is the screen in pixels, and its scale scales the element and everything
 // under it around the pivot. Moving the transform moves the element, so code that flies objects
 // by their transforms moves user-interface elements too. When a parent changes size (a new screen
-// size, new anchors or size delta above), the elements under it keep their anchored positions.
+// size, new anchors or size delta above), the elements under it keep their anchored positions; an
+// element moved under another parent keeps its place in the world and is anchored there from then on.
 class UiRect : public Component {
  public:
   // Opacity of this element and everything under it, multiplied down the hierarchy.
@@ -60,6 +61,7 @@ class UiRect : public Component {
 
  protected:
   void Awake() override;
+  void OnParentChanged() override { Relayout(); }
 
  private:
   // The parent's rect in the parent's own units, relative to its pivot.

@@ -18,12 +18,14 @@ using ui::At;
 // Picture names by booster id.
 const std::vector<std::string> kBoosterSprites{"magnet", "timer", "hint", "shuffle"};
 constexpr float kBadge = 96;
+// The booster buttons stand out lighter than the window behind them.
+constexpr engine::Color kTile{0.3f, 0.4f, 0.78f, 1.0f};
 
 // A booster button of that size: the booster's picture with its quantity badge, plus sign and (for
 // the switches) the on mark when unlocked, else a lock with the unlock level.
 BoosterSelectBtn& MakeBoosterButton(engine::Runtime& runtime, std::string name, engine::SceneObject& parent,
                                     const ui::Place& place, int id, bool switchable) {
-  engine::Button& button = ui::MakeButton(runtime, std::move(name), parent, place, "panel", kWindow);
+  engine::Button& button = ui::MakeButton(runtime, std::move(name), parent, place, "button", kTile);
   engine::SceneObject& object = button.Object();
   // Built hidden, so that the button first refreshes itself with all its parts in place.
   object.SetActive(false);
@@ -64,15 +66,10 @@ BoosterSelectBtn& MakeBoosterButton(engine::Runtime& runtime, std::string name, 
   return booster;
 }
 
-engine::Button& MakeCloseButton(engine::Runtime& runtime, engine::SceneObject& window) {
-  return ui::MakeButton(runtime, "btnClose", window, At({1, 0}, {150, 150}, {-20, 20}), "close", kQuiet, "X",
-                        kCaptionSize);
-}
-
 // A buy button: a coin and the price.
 engine::Button& MakePriceButton(engine::Runtime& runtime, std::string name, engine::SceneObject& parent,
                                 const ui::Place& place, engine::Ref<engine::TextLabel>& price) {
-  engine::Button& button = ui::MakeButton(runtime, std::move(name), parent, place, "panel", kGo);
+  engine::Button& button = ui::MakeButton(runtime, std::move(name), parent, place, "button", kGo);
   ui::MakeImage(runtime, "coin", button.Object(), At({0, 0.5f}, {90, 90}, {40, 0}), "coin", kGold);
   price =
       engine::RefTo(&ui::MakeLabel(runtime, "txtPrice", button.Object(),
@@ -91,7 +88,7 @@ SelectBoosterPanel& BuildSelectBoosterPanel(engine::Runtime& runtime, engine::Sc
       ui::MakeLabel(runtime, "txtLevel", w, At({0.5f, 0}, {700, 120}, {0, 30}), "Level 1", kTitleSize, kGold);
 
   // The UFO meter: wins in a row, up to three.
-  ui::MakeImage(runtime, "ufoIcon", w, At({0, 0}, {100, 100}, {70, 170}), "circle", kInk);
+  ui::MakeImage(runtime, "ufoIcon", w, At({0, 0}, {110, 110}, {70, 165}), "ufo", kInk);
   ui::MakeImage(runtime, "ufoBarBack", w, At({0, 0}, {520, 45}, {200, 200}), "bar", {0, 0, 0, 0.5f});
   engine::Image& ufoBar =
       ui::MakeImage(runtime, "prgUfo", w, At({0, 0}, {520, 45}, {200, 200}), "bar", kGold);
@@ -110,7 +107,7 @@ SelectBoosterPanel& BuildSelectBoosterPanel(engine::Runtime& runtime, engine::Sc
                     true);
 
   engine::Button& play = ui::MakeButton(runtime, "btnPlay", w, At({0.5f, 1}, {560, kButtonHeight}, {0, -40}),
-                                        "panel", kGo, "Play", kTitleSize);
+                                        "button", kGo, "Play", kTitleSize);
   engine::Button& close = MakeCloseButton(runtime, w);
 
   auto& panel = root.AddComponent<SelectBoosterPanel>();
@@ -146,7 +143,7 @@ BuyBoosterPanel& BuildBuyBoosterPanel(engine::Runtime& runtime, engine::SceneObj
   engine::Button& buy2 =
       MakePriceButton(runtime, "btnBuy2", group, At({0, 0.5f}, {420, kButtonHeight}), panel.txtPrice2);
   engine::Button& watch = ui::MakeButton(runtime, "btnWatch", group, At({1, 0.5f}, {420, kButtonHeight}),
-                                         "panel", kOffer, "Watch", kCaptionSize);
+                                         "button", kOffer, "Watch", kCaptionSize);
   engine::Button& close = MakeCloseButton(runtime, w);
 
   panel.txtBoosterName = engine::RefTo(&name);

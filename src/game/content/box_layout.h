@@ -15,6 +15,6 @@ inline constexpr glm::vec3 kCameraTarget{0.0f, 0.0f, 2.2f};
 inline constexpr float kCameraFieldOfView = 60.0f;
 // The tray: seven slots across the top of the screen, at this depth in front of the camera.
 inline constexpr float kSlotRowFraction = 0.16f;
-inline constexpr float kSlotDepth = 9.0f;
+inline constexpr float kSlotDepth = 11.0f;
 
 }  // namespace brimlo::BoxLayout

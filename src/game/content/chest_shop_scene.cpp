@@ -23,8 +23,7 @@ using namespace PanelFrame;
 using ui::At;
 
 // The booster pictures by id, as the booster panels name them.
-const std::vector<std::string> kBoosterSprites{"boosterMagnet", "boosterTimer", "boosterHint",
-                                               "boosterShuffle"};
+const std::vector<std::string> kBoosterSprites{"magnet", "timer", "hint", "shuffle"};
 constexpr engine::Color kBadgeRed{0.9f, 0.2f, 0.2f, 1.0f};
 constexpr engine::Color kOfferBack{0.0f, 0.0f, 0.0f, 0.3f};
 
@@ -71,11 +70,6 @@ engine::AnimationController ChestShake() {
 // Static texts come from the language table, their own text being the key.
 void Localise(engine::TextLabel& label) {
   label.Object().AddComponent<LabelLanguages>().KEY = label.Text();
-}
-
-engine::Button& MakeCloseButton(engine::Runtime& runtime, engine::SceneObject& window) {
-  return ui::MakeButton(runtime, "btnClose", window, At({1, 0}, {150, 150}, {-20, 20}), "close", kQuiet, "X",
-                        kCaptionSize);
 }
 
 ChestBtn& MakeChestButton(engine::Runtime& runtime, std::string name, engine::SceneObject& parent,
@@ -184,11 +178,11 @@ Offer MakeOffer(engine::Runtime& runtime, engine::SceneObject& window, std::stri
   Localise(ui::MakeLabel(runtime, "caption", box, At({0.5f, 0}, {800, 80}, {0, 20}), std::move(caption),
                          kTextSize, kGold));
   engine::Image& picture =
-      ui::MakeImage(runtime, "picture", box, At({0, 0.5f}, {180, 180}, {130, 30}), std::move(sprite), kGold);
+      ui::MakeImage(runtime, "picture", box, At({0, 0.5f}, {180, 180}, {50, 30}), std::move(sprite), kGold);
   engine::TextLabel& amount = ui::MakeLabel(runtime, std::move(amountName), box,
-                                            At({0, 0.5f}, {200, 100}, {330, 30}), "0", kTitleSize);
+                                            At({0, 0.5f}, {210, 100}, {235, 30}), "0", kTitleSize, kGold);
   engine::Button& button =
-      ui::MakeButton(runtime, std::move(buttonName), box, At({1, 0.5f}, {360, kButtonHeight}, {-210, 30}),
+      ui::MakeButton(runtime, std::move(buttonName), box, At({1, 0.5f}, {360, kButtonHeight}, {-40, 30}),
                      "button", buttonColor);
   engine::TextLabel& text =
       ui::MakeLabel(runtime, std::move(buttonTextName), button.Object(), ui::Fill(), "", kCaptionSize);

@@ -15,6 +15,7 @@ using ui::At;
 constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kGold{1.0f, 0.84f, 0.25f, 1.0f};
 constexpr engine::Color kPanel{0.12f, 0.16f, 0.32f, 0.85f};
+constexpr engine::Color kPill{0.0f, 0.0f, 0.0f, 0.35f};
 
 }  // namespace
 
@@ -24,50 +25,53 @@ void BuildGameplayHud(engine::Runtime& runtime, GameplayController& gameplay, It
 
   engine::SceneObject& hud = ui::MakeRect(runtime, "gameplay", root, ui::Fill()).Object();
   gameplay.gameplay = hud.GetRef();
-  ui::MakeImage(runtime, "TopBar", hud, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {1080, 230}}, "panel",
+  // Flush with the screen's top edge, so square-cornered.
+  ui::MakeImage(runtime, "TopBar", hud, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {1080, 230}}, "white",
                 kPanel);
 
-  // Stars earned in this level, top left; the flown stars land on the icon.
+  // Left, each on a pill of its own: the stars earned in this level (the flown stars land on the
+  // icon) over the sets in the level.
+  ui::MakeImage(runtime, "starPill", hud, At({0, 0}, {300, 96}, {24, 18}), "bar", kPill);
   engine::Image& star =
-      ui::MakeImage(runtime, "iconStar", hud, At({0, 0}, {96, 96}, {90, 80}), "star", kGold);
+      ui::MakeImage(runtime, "iconStar", hud, At({0, 0}, {96, 96}, {30, 18}), "star", kGold);
   gameplay.iconStar = star.Object().GetRef();
   gameplay.txtStar =
-      engine::RefTo(&ui::MakeLabel(runtime, "txtStar", hud, At({0, 0}, {220, 90}, {250, 80}), "0", 64));
-
-  // Sets in the level, under the stars.
-  ui::MakeImage(runtime, "iconSets", hud, At({0, 0}, {72, 72}, {90, 175}), "sets", kInk);
+      engine::RefTo(&ui::MakeLabel(runtime, "txtStar", hud, At({0, 0}, {190, 90}, {126, 21}), "0", 64));
+  ui::MakeImage(runtime, "setsPill", hud, At({0, 0}, {300, 86}, {24, 126}), "bar", kPill);
+  ui::MakeImage(runtime, "iconSets", hud, At({0, 0}, {72, 72}, {42, 133}), "sets", kInk);
   gameplay.txtObjectBo =
-      engine::RefTo(&ui::MakeLabel(runtime, "txtObjectBo", hud, At({0, 0}, {220, 70}, {250, 175}), "0", 48));
+      engine::RefTo(&ui::MakeLabel(runtime, "txtObjectBo", hud, At({0, 0}, {190, 80}, {126, 129}), "0", 56));
 
+  // The middle: the level over the time left, the clock standing left of the time inside its area.
   gameplay.txtLevel = engine::RefTo(
-      &ui::MakeLabel(runtime, "txtLevel", hud, At({0.5f, 0}, {420, 90}, {0, 70}), "Level 1", 64));
-
+      &ui::MakeLabel(runtime, "txtLevel", hud, At({0.5f, 0}, {380, 90}, {0, 18}), "Level 1", 64));
   engine::SceneObject& timeArea =
-      ui::MakeRect(runtime, "timeArea", hud, At({0.5f, 0}, {360, 90}, {0, 165})).Object();
+      ui::MakeImage(runtime, "timeArea", hud, At({0.5f, 0}, {330, 86}, {0, 126}), "bar", kPill).Object();
   gameplay.timeArea = timeArea.GetRef();
-  engine::TextLabel& time = ui::MakeLabel(runtime, "txtTimeLeft", timeArea, ui::Fill(), "00:00", 64, kInk);
+  engine::TextLabel& time =
+      ui::MakeLabel(runtime, "txtTimeLeft", timeArea, At({0, 0.5f}, {230, 80}, {90, 0}), "00:00", 64, kInk);
   gameplay.txtTimeLeft = engine::RefTo(&time);
   gameplay.tfTxtTimeLeft = time.Object().GetRef();
   gameplay.iconTime =
-      ui::MakeImage(runtime, "iconTime", timeArea, At({0, 0.5f}, {72, 72}, {-20, 0}), "clock", kInk)
+      ui::MakeImage(runtime, "iconTime", timeArea, At({0, 0.5f}, {72, 72}, {14, 0}), "clock", kInk)
           .Object()
           .GetRef();
   gameplay.iconTime2 = gameplay.iconTime;
 
-  engine::Button& pause = ui::MakeButton(runtime, "btnPause", hud, At({1, 0}, {150, 150}, {-100, 100}),
-                                         "pause", {1, 1, 1, 0.95f});
+  engine::Button& pause =
+      ui::MakeButton(runtime, "btnPause", hud, At({1, 0}, {150, 150}, {-36, 40}), "pause", {1, 1, 1, 0.95f});
   pause.onClick.Add([&gameplay] { gameplay.OnPause(); });
   gameplay.btnPause = pause.Object().GetRef();
 
   // The combo caption and its window bar, under the tray.
-  const float belowTray = BoxLayout::kSlotRowFraction * 1920.0f + 140.0f;
+  const float belowTray = BoxLayout::kSlotRowFraction * 1920.0f + 110.0f;
   engine::SceneObject& combo =
-      ui::MakeRect(runtime, "comboArea", hud, At({0.5f, 0}, {640, 120}, {0, belowTray})).Object();
+      ui::MakeRect(runtime, "comboArea", hud, At({0.5f, 0}, {640, 130}, {0, belowTray})).Object();
   gameplay.txtCombo = engine::RefTo(
-      &ui::MakeLabel(runtime, "txtCombo", combo, At({0.5f, 0}, {300, 70}, {0, 20}), "", 60, kGold));
-  ui::MakeImage(runtime, "comboBarBack", combo, At({0.5f, 1}, {600, 30}, {0, -20}), "bar", {0, 0, 0, 0.5f});
+      &ui::MakeLabel(runtime, "txtCombo", combo, At({0.5f, 0}, {400, 80}, {0, 0}), "", 64, kGold));
+  ui::MakeImage(runtime, "comboBarBack", combo, At({0.5f, 1}, {600, 30}, {0, -6}), "bar", {0, 0, 0, 0.5f});
   engine::Image& bar =
-      ui::MakeImage(runtime, "prgCombo", combo, At({0.5f, 1}, {600, 30}, {0, -20}), "bar", kGold);
+      ui::MakeImage(runtime, "prgCombo", combo, At({0.5f, 1}, {600, 30}, {0, -6}), "bar", kGold);
   bar.type = engine::Image::Type::Filled;
   bar.fillAmount = 0;
   gameplay.prgCombo = engine::RefTo(&bar);
@@ -84,7 +88,7 @@ void BuildGameplayHud(engine::Runtime& runtime, GameplayController& gameplay, It
 
   // The cover over the box while the menu shows.
   engine::Image& cover =
-      ui::MakeImage(runtime, "hideScreen", root, ui::Fill(), "panel", {0.08f, 0.1f, 0.22f, 1});
+      ui::MakeImage(runtime, "hideScreen", root, ui::Fill(), "white", {0.08f, 0.1f, 0.22f, 1});
   items.hideScreen = cover.Object().GetRef();
 }
 

@@ -97,7 +97,7 @@ engine::AnimationController TabStates() {
 void BuildStatusBar(engine::Runtime& runtime, engine::SceneObject& screen) {
   engine::SceneObject& bar =
       ui::MakeImage(runtime, "StatusBar", screen, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kStatusBarHeight}},
-                    "panel", kBar)
+                    "white", kBar)
           .Object();
   engine::SceneObject& counter =
       ui::MakeImage(runtime, "goldCounter", bar, At({0, 0.5f}, {420, 110}, {40, 10}), "bar", {0, 0, 0, 0.4f})
@@ -198,7 +198,7 @@ void BuildBottomBar(engine::Runtime& runtime, engine::SceneObject& screen, MainM
                     SettingPanel& settings) {
   engine::SceneObject& bar =
       ui::MakeImage(runtime, "BottomBar", screen, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kBottomBarHeight}},
-                    "panel", kBar)
+                    "white", kBar)
           .Object();
   auto& tabs = bar.AddComponent<BottomBarController>();
   engine::Button& shop = MakeTab(runtime, bar, tabs, 0, "btnShop", "shop", "SHOP");
@@ -249,9 +249,7 @@ SettingPanel& BuildSettingPanel(engine::Runtime& runtime, engine::SceneObject& c
   panel.txtVer =
       engine::RefTo(&ui::MakeLabel(runtime, "txtVer", w, At({0.5f, 1}, {600, 60}, {0, -20}), "", 40, kQuiet));
 
-  ui::MakeButton(runtime, "btnClose", w, At({1, 0}, {150, 150}, {-20, 20}), "close", kQuiet, "X",
-                 kCaptionSize)
-      .onClick.Add([&panel] { panel.OnClose(); });
+  MakeCloseButton(runtime, w).onClick.Add([&panel] { panel.OnClose(); });
   return panel;
 }
 

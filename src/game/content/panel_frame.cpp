@@ -10,7 +10,7 @@ namespace brimlo::PanelFrame {
 engine::SceneObject& MakeRoot(engine::Runtime& runtime, engine::SceneObject& canvas, std::string name,
                               float backdropAlpha) {
   engine::SceneObject& root =
-      ui::MakeImage(runtime, std::move(name), canvas, ui::Fill(), "panel", {0.0f, 0.0f, 0.0f, backdropAlpha})
+      ui::MakeImage(runtime, std::move(name), canvas, ui::Fill(), "white", {0.0f, 0.0f, 0.0f, backdropAlpha})
           .Object();
   // Hidden before anything under it wakes: the content fills itself when the panel first shows.
   root.SetActive(false);
@@ -26,6 +26,10 @@ engine::UiRect& MakeWindow(engine::Runtime& runtime, engine::SceneObject& root, 
     ui::MakeLabel(runtime, "Title", window.Object(), ui::At({0.5f, 0.0f}, {size.x - 80, 120}, {0, 40}),
                   std::move(title), kTitleSize, kGold);
   return *window.Layout();
+}
+
+engine::Button& MakeCloseButton(engine::Runtime& runtime, engine::SceneObject& window) {
+  return ui::MakeButton(runtime, "btnClose", window, ui::At({1, 0}, {150, 150}, {-20, 20}), "close", kInk);
 }
 
 }  // namespace brimlo::PanelFrame

@@ -6,6 +6,7 @@
 #include "engine/ui/color.h"
 
 namespace engine {
+class Button;
 class Runtime;
 class SceneObject;
 class UiRect;
@@ -14,7 +15,7 @@ class UiRect;
 namespace brimlo::PanelFrame {
 
 // The look the pop-up panels share, in canvas units of the 1080 × 1920 reference screen.
-inline constexpr engine::Color kWindow{0.13f, 0.18f, 0.36f, 0.97f};
+inline constexpr engine::Color kWindow{0.13f, 0.18f, 0.36f, 1.0f};
 inline constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr engine::Color kGold{1.0f, 0.84f, 0.25f, 1.0f};
 inline constexpr engine::Color kGo{0.24f, 0.72f, 0.33f, 1.0f};
@@ -34,5 +35,8 @@ engine::SceneObject& MakeRoot(engine::Runtime& runtime, engine::SceneObject& can
 // The window in the middle of a panel, with its title at the top (none when empty).
 engine::UiRect& MakeWindow(engine::Runtime& runtime, engine::SceneObject& root, glm::vec2 size,
                            std::string title);
+
+// The close button in the window's top right corner.
+engine::Button& MakeCloseButton(engine::Runtime& runtime, engine::SceneObject& window);
 
 }  // namespace brimlo::PanelFrame

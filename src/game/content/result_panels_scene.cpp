@@ -23,7 +23,7 @@ using ui::At;
 engine::Button& MakeWideButton(engine::Runtime& runtime, std::string name, engine::SceneObject& window,
                                float top, engine::Color color, std::string caption,
                                float height = kButtonHeight) {
-  return ui::MakeButton(runtime, std::move(name), window, At({0.5f, 0}, {620, height}, {0, top}), "panel",
+  return ui::MakeButton(runtime, std::move(name), window, At({0.5f, 0}, {620, height}, {0, top}), "button",
                         color, std::move(caption), kCaptionSize);
 }
 
@@ -36,7 +36,8 @@ void GoHome(PanelController& panel) {
 template <class Panel>
 Panel& BuildRescuePanel(engine::Runtime& runtime, engine::SceneObject& canvas, std::string name,
                         std::string title, std::string sprite, std::string offer) {
-  engine::SceneObject& root = MakeRoot(runtime, canvas, std::move(name));
+  // A light backdrop: the tray above the window stays in plain sight while the player decides.
+  engine::SceneObject& root = MakeRoot(runtime, canvas, std::move(name), 0.25f);
   engine::SceneObject& w = MakeWindow(runtime, root, {960, 960}, std::move(title)).Object();
   ui::MakeImage(runtime, "icon", w, At({0.5f, 0}, {260, 260}, {0, 180}), std::move(sprite), kInk);
   ui::MakeLabel(runtime, "txtOffer", w, At({0.5f, 0}, {860, 80}, {0, 455}), std::move(offer), kTextSize);
@@ -154,9 +155,9 @@ NextStagePanel& BuildNextStagePanel(engine::Runtime& runtime, engine::SceneObjec
       ui::MakeLabel(runtime, "txtLevel", w, At({0.5f, 0}, {700, 120}, {0, 220}), "Level 1", 96, kInk);
   // Both centred on the window, so that their local x is their offset from its middle.
   const glm::vec2 size{380, kButtonHeight};
-  engine::Button& home = ui::MakeButton(runtime, "btnHome", w, At({0.5f, 0.5f}, size, {-220, 200}), "panel",
+  engine::Button& home = ui::MakeButton(runtime, "btnHome", w, At({0.5f, 0.5f}, size, {-220, 200}), "button",
                                         kQuiet, "Home", kCaptionSize);
-  engine::Button& next = ui::MakeButton(runtime, "btnNext", w, At({0.5f, 0.5f}, size, {220, 200}), "panel",
+  engine::Button& next = ui::MakeButton(runtime, "btnNext", w, At({0.5f, 0.5f}, size, {220, 200}), "button",
                                         kGo, "Next", kCaptionSize);
   auto& panel = root.AddComponent<NextStagePanel>();
   panel.txtLevel = engine::RefTo(&level);
@@ -200,7 +201,7 @@ NewPackPanel& BuildNewPackPanel(engine::Runtime& runtime, engine::SceneObject& c
       ui::MakeImage(runtime, "banner", root, At({0.5f, 0}, {1000, 220}, {0, 160}), "panel", kWindow);
   ui::MakeLabel(runtime, "Title", banner.Object(), ui::Fill(), "New items unlocked!", kTitleSize, kGold);
   engine::Button& close =
-      ui::MakeButton(runtime, "btnContinue", root, At({0.5f, 1}, {600, kButtonHeight}, {0, -200}), "panel",
+      ui::MakeButton(runtime, "btnContinue", root, At({0.5f, 1}, {600, kButtonHeight}, {0, -200}), "button",
                      kGo, "Continue", kCaptionSize);
   auto& panel = root.AddComponent<NewPackPanel>();
   panel.display = display.GetRef();

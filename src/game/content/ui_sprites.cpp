@@ -1,5 +1,7 @@
 #include "game/content/ui_sprites.h"
 
+#include "game/content/chest_sprites.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -148,6 +150,88 @@ void Shuffle(ShapePainter& p) {
   Solid(p, s::Union({upper, lower, headA, headB}));
 }
 
+void Shop(ShapePainter& p) {
+  // A shopping bag with its handle.
+  Solid(p,
+        s::Union(s::RoundedBox({0, -0.3f}, {0.66f, 0.52f}, 0.12f), s::Arc({0, 0.22f}, 0.32f, 0.09f, 0, kPi)));
+  p.Fill(s::Circle({-0.32f, 0.05f}, 0.07f), kDark);
+  p.Fill(s::Circle({0.32f, 0.05f}, 0.07f), kDark);
+}
+
+void Home(ShapePainter& p) {
+  Solid(p, s::Union(s::Grow(s::Polygon({{-0.78f, 0.1f}, {0.78f, 0.1f}, {0, 0.78f}}), 0.06f),
+                    s::RoundedBox({0, -0.35f}, {0.56f, 0.48f}, 0.06f)));
+  p.Fill(s::RoundedBox({0, -0.5f}, {0.16f, 0.33f}, 0.06f), kDark);
+}
+
+void Badge(ShapePainter& p) {
+  Solid(p, s::Circle({0, 0}, 0.8f));
+  p.Fill(s::Circle({0, 0}, 0.5f), kWhite);
+}
+
+void Ufo(ShapePainter& p) {
+  Solid(p, s::Union(s::Ellipse({0, -0.1f}, {0.86f, 0.3f}), s::Circle({0, 0.12f}, 0.4f)));
+  p.Fill(s::Ellipse({0, 0.25f}, {0.26f, 0.18f}), {0.55f, 0.8f, 1.0f, 1.0f});
+  for (float x : {-0.5f, 0.0f, 0.5f}) p.Fill(s::Circle({x, -0.14f}, 0.08f), kDark);
+}
+
+void CoinPile(ShapePainter& p) {
+  // Coins stacked three high beside a leaning one.
+  for (float y : {-0.6f, -0.38f, -0.16f}) {
+    Solid(p, s::Ellipse({-0.28f, y}, {0.5f, 0.2f}));
+    p.Fill(s::Ellipse({-0.28f, y + 0.03f}, {0.34f, 0.1f}), kShade);
+  }
+  Solid(p, s::Circle({0.38f, 0.12f}, 0.46f));
+  p.Fill(s::Ring({0.38f, 0.12f}, 0.33f, 0.04f), kShade);
+  p.Fill(s::Grow(s::Star({0.38f, 0.14f}, 5, 0.2f, 0.09f), 0.01f), kShade);
+}
+
+void CoinVideo(ShapePainter& p) {
+  // A screen playing a video, a coin on its corner.
+  Solid(p, s::RoundedBox({-0.08f, 0.1f}, {0.74f, 0.52f}, 0.14f));
+  p.Fill(s::Grow(s::Polygon({{-0.3f, 0.38f}, {-0.3f, -0.18f}, {0.2f, 0.1f}}), 0.04f), kDark);
+  Solid(p, s::Circle({0.52f, -0.5f}, 0.36f));
+  p.Fill(s::Ring({0.52f, -0.5f}, 0.25f, 0.04f), kShade);
+}
+
+Shape Speaker() {
+  return s::Union(s::RoundedBox({-0.5f, 0}, {0.18f, 0.22f}, 0.04f),
+                  s::Polygon({{-0.45f, 0.2f}, {-0.05f, 0.55f}, {-0.05f, -0.55f}, {-0.45f, -0.2f}}));
+}
+
+void SoundOn(ShapePainter& p) {
+  Solid(p, s::Union({Speaker(), s::Arc({0, 0}, 0.3f, 0.07f, -0.9f, 0.9f),
+                     s::Arc({0, 0}, 0.58f, 0.07f, -0.9f, 0.9f)}));
+}
+
+// A dark stroke across: "off", in any tint.
+void Off(ShapePainter& p) {
+  p.Fill(s::Stroke({{-0.72f, 0.72f}, {0.72f, -0.72f}}, 0.12f), kRim);
+  p.Fill(s::Stroke({{-0.72f, 0.72f}, {0.72f, -0.72f}}, 0.08f), kDark);
+}
+
+void SoundOff(ShapePainter& p) {
+  Solid(p, Speaker());
+  Off(p);
+}
+
+Shape Phone() {
+  return s::RoundedBox({0, 0}, {0.3f, 0.56f}, 0.1f);
+}
+
+void VibrateOn(ShapePainter& p) {
+  Solid(p, s::Union({Phone(),
+                     s::Stroke({{-0.55f, 0.3f}, {-0.48f, 0.1f}, {-0.55f, -0.1f}, {-0.48f, -0.3f}}, 0.05f),
+                     s::Stroke({{0.55f, 0.3f}, {0.48f, 0.1f}, {0.55f, -0.1f}, {0.48f, -0.3f}}, 0.05f)}));
+  p.Fill(s::RoundedBox({0, 0.04f}, {0.2f, 0.38f}, 0.04f), kDark);
+}
+
+void VibrateOff(ShapePainter& p) {
+  Solid(p, Phone());
+  p.Fill(s::RoundedBox({0, 0.04f}, {0.2f, 0.38f}, 0.04f), kDark);
+  Off(p);
+}
+
 // A rounded button face in `top` to `bottom` with a darker lip below, stretched by its nine cells.
 engine::SpriteSource Button(glm::vec4 top, glm::vec4 bottom) {
   engine::SpriteSource source;
@@ -185,9 +269,20 @@ void RegisterUiSprites(engine::SpriteLibrary& library) {
   library.Register("timer", Icon(Timer));
   library.Register("hint", Icon(Hint));
   library.Register("shuffle", Icon(Shuffle));
+  library.Register("shop", Icon(Shop));
+  library.Register("home", Icon(Home));
+  library.Register("badge", Icon(Badge));
+  library.Register("ufo", Icon(Ufo));
+  library.Register("coin_pile", Icon(CoinPile));
+  library.Register("coin_video", Icon(CoinVideo));
+  library.Register("sound_on", Icon(SoundOn));
+  library.Register("sound_off", Icon(SoundOff));
+  library.Register("vibrate_on", Icon(VibrateOn));
+  library.Register("vibrate_off", Icon(VibrateOff));
   // Buttons take their colour from the image's tint, as the icons do.
-  for (const char* button : {"button", "button_green", "boosterButton"})
+  for (const char* button : {"button", "button_green", "boosterButton", "watch_video"})
     library.Register(button, Button(kWhite, kShade));
+  RegisterChestSprites(library);
 }
 
 }  // namespace brimlo

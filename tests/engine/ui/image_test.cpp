@@ -9,6 +9,7 @@
 namespace engine {
 namespace {
 
+using brimlo::testing::MakeButton;
 using brimlo::testing::MakeCanvas;
 using brimlo::testing::MakeRect;
 
@@ -101,6 +102,30 @@ TEST(Image, OpacityMultipliesDownTheHierarchy) {
   panel.alpha = 0.5f;
   icon.alpha = 0.5f;
   EXPECT_EQ(image.EffectiveColor(), (Color{1, 0.5f, 0, 0.2f}));
+}
+
+TEST(Image, AButtonThatCannotBePressedShowsGreyedWithItsCaption) {
+  Runtime runtime;
+  Canvas& canvas = MakeCanvas(runtime);
+  Button& button = MakeButton(runtime, "button", canvas.Object());
+  Image& face = *button.Object().GetComponent<Image>();
+  face.color = {0.2f, 0.8f, 0.2f, 1};
+  Image& caption = MakeRect(runtime, "caption", button.Object()).Object().AddComponent<Image>();
+  caption.color = {1, 1, 1, 1};
+  Image& beside = MakeRect(runtime, "beside", canvas.Object()).Object().AddComponent<Image>();
+  beside.color = {1, 1, 1, 1};
+
+  button.interactable = false;
+  const Color greyed = face.EffectiveColor();
+  EXPECT_LT(greyed.g - greyed.r, 0.6f - 0.1f) << "less saturated";
+  EXPECT_LT(greyed.g, 0.8f) << "darker";
+  EXPECT_EQ(greyed.a, 1);
+  EXPECT_LT(caption.EffectiveColor().r, 1);
+  EXPECT_EQ(beside.EffectiveColor(), (Color{1, 1, 1, 1})) << "only the button's own pictures";
+
+  button.interactable = true;
+  EXPECT_EQ(face.EffectiveColor(), face.color);
+  EXPECT_EQ(caption.EffectiveColor(), caption.color);
 }
 
 }  // namespace

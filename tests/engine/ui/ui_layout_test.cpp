@@ -146,5 +146,22 @@ TEST(UiRect, MovingTheTransformMovesTheElement) {
   ExpectNear(icon.Position(), {400, 980}, "follows its new parent's anchors");
 }
 
+TEST(UiRect, AnElementMovedToAnotherParentIsAnchoredThereAtOnce) {
+  Runtime runtime;
+  Canvas& canvas = MakeCanvas(runtime);
+  UiRect& from = MakeRect(runtime, "from", canvas.Object(), {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 200}});
+  UiRect& to = MakeRect(runtime, "to", canvas.Object(), {{0, 0}, {0, 0}, {0, 0}, {500, 500}, {200, 200}});
+  UiRect& badge = MakeRect(runtime, "badge", from.Object(), {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {20, 20}});
+  ExpectNear(badge.Position(), {300, 300}, "on the old parent's corner");
+
+  badge.Object().SetParent(&to.Object(), true);
+  ExpectNear(badge.Position(), {300, 300}, "kept in place");
+  ExpectNear(badge.AnchoredPosition(), {-400, -400}, "measured from the new parent's corner");
+  // The new parent grows before another frame runs: the badge keeps its place against the corner.
+  to.SetSizeDelta({400, 400});
+  ExpectNear(badge.AnchoredPosition(), {-400, -400}, "kept");
+  ExpectNear(badge.Position(), {500, 500}, "moved with the corner");
+}
+
 }  // namespace
 }  // namespace engine

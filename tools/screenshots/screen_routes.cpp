@@ -1,0 +1,165 @@
+#include "tools/screenshots/screen_routes.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "game/gameplay/gameplay_controller.h"
+#include "game/gameplay/item_controller.h"
+#include "game/gameplay/item_touch.h"
+#include "tools/screenshots/shooting_session.h"
+
+namespace brimlo::screenshots {
+namespace {
+
+// Long enough for a panel's pop-up and its counters to come to rest.
+constexpr int kSettleFrames = 75;
+// A new level's items fall and come to rest in the box.
+constexpr int kItemsSettleFrames = 150;
+
+// A player at that level with some gold, stars and boosters, and the item kinds of the packs that
+// the built-in level tables opened on the way (eight each after the second, fifth, tenth and twentieth
+// level).
+PlayerData Player(int level) {
+  PlayerData player;
+  player.level = level;
+  for (int packLevel : {1, 4, 9, 19})
+    if (level > packLevel) player.objectUnlocked += 8;
+  player.tutorialState = 1;
+  player.gold = 1250;
+  player.star = 620;
+  player.winCount = level % 5;
+  for (int id = 0; id < 4; ++id) player.boosterDatas.emplace_back(id).qty = 2 + id;
+  return player;
+}
+
+// Runs the start-up until the main menu shows, as the game opens.
+bool ReachMenu(ShootingSession& session) {
+  return session.Open() && session.Until(
+                               "the main menu", [&] { return session.Shows("mainMenu"); }, 60 * 10);
+}
+
+// Presses the button and waits until `panel` shows and has come to rest.
+bool OpenPanel(ShootingSession& session, std::string_view screen, std::string_view button,
+               std::string_view panel) {
+  if (!session.Press(screen, button) || !session.Until(panel, [&] { return session.Shows(panel); }))
+    return false;
+  session.Frames(kSettleFrames);
+  return true;
+}
+
+bool ClosePanel(ShootingSession& session, std::string_view panel) {
+  return session.Press(panel, "btnClose") &&
+         session.Until("the panel to close", [&] { return !session.Shows(panel); });
+}
+
+// From the booster selection's Play into the level, until its items have come to rest.
+bool PlayLevel(ShootingSession& session) {
+  const GameplayController& gameplay = GameplayController::Instance();
+  if (!session.Press("SelectBoosterPanel", "btnPlay") ||
+      !session.Until("the level to take taps", [&] { return gameplay.CanTouch && !gameplay.EndGame; }))
+    return false;
+  session.Frames(kItemsSettleFrames);
+  return true;
+}
+
+std::vector<int> TrayKinds() {
+  std::vector<int> kinds;
+  for (const ItemTouch* item : GameplayController::Instance().itemArray) kinds.push_back(item->ID);
+  return kinds;
+}
+
+// A reachable kind that is neither in the tray nor among `taken`, added to `taken`; -1 when none is.
+int NewKind(ShootingSession& session, std::vector<int>& taken) {
+  const std::vector<int> tray = TrayKinds();
+  for (const ItemTouch* item : ItemController::Instance().itemArray) {
+    const int kind = item->ID;
+    if (std::count(tray.begin(), tray.end(), kind) || std::count(taken.begin(), taken.end(), kind) ||
+        !session.Reachable(*item))
+      continue;
+    taken.push_back(kind);
+    return kind;
+  }
+  return -1;
+}
+
+// Taps one reachable item of each given kind in turn.
+bool TapKinds(ShootingSession& session, const std::vector<int>& kinds) {
+  for (int kind : kinds) {
+    ItemTouch* item = kind >= 0 ? session.ReachableItem(kind) : nullptr;
+    if (!item || !session.Tap(*item)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ShootMenuAndLevel(glm::ivec2 size, const std::filesystem::path& out) {
+  // The twentieth level just won, two in a row: the level chest is full and ready, and every
+  // booster is unlocked.
+  PlayerData player = Player(20);
+  player.winCount = 5;
+  player.ufoCount = 2;
+  ShootingSession session(size, player, out);
+  if (!ReachMenu(session)) return false;
+  session.Frames(kSettleFrames);
+  if (!session.Shoot("main_menu")) return false;
+
+  if (!OpenPanel(session, "mainMenu", "btnLevelChest", "ChestPanel") ||
+      !session.Shoot("chest_before_opening") || !session.Press("ChestPanel", "btnAction"))
+    return false;
+  // Opened and revealed, a while before the coins fly off and the panel closes.
+  session.Frames(110);
+  if (!session.Shoot("chest_opened") ||
+      !session.Until("the chest panel to close", [&] { return !session.Shows("ChestPanel"); }))
+    return false;
+  session.Frames(150);
+
+  if (!OpenPanel(session, "mainMenu", "btnShop", "ShopPanel") || !session.Shoot("shop") ||
+      !ClosePanel(session, "ShopPanel"))
+    return false;
+
+  if (!OpenPanel(session, "mainMenu", "btnPlay", "SelectBoosterPanel") ||
+      !session.Shoot("booster_selection") || !PlayLevel(session))
+    return false;
+
+  // A set collected, then three items of two kinds waiting in the tray.
+  std::vector<int> taken;
+  const int first = NewKind(session, taken);
+  if (!TapKinds(session, {first, first, first})) return false;
+  const int second = NewKind(session, taken);
+  const int third = NewKind(session, taken);
+  if (!TapKinds(session, {second, third, second})) return false;
+  session.Frames(20);
+  if (!session.Shoot("gameplay")) return false;
+
+  // Four more kinds fill the seven slots without a set: out of box.
+  for (int i = 0; i < 4; ++i)
+    if (!TapKinds(session, {NewKind(session, taken)})) return false;
+  if (!session.Until("the out-of-box panel", [&] { return session.Shows("OutOfBoxPanel"); })) return false;
+  session.Frames(kSettleFrames);
+  return session.Shoot("out_of_box");
+}
+
+bool ShootClaimStar(glm::ivec2 size, const std::filesystem::path& out) {
+  // The fifth level is the first that pays its stars through the claim.
+  ShootingSession session(size, Player(4), out);
+  if (!ReachMenu(session) || !OpenPanel(session, "mainMenu", "btnPlay", "SelectBoosterPanel") ||
+      !PlayLevel(session))
+    return false;
+  const GameplayController& gameplay = GameplayController::Instance();
+  // Kind by kind, the kinds waiting in the tray first, so that the tray never fills.
+  for (int taps = 0; taps < 300 && !gameplay.EndGame; ++taps) {
+    ItemTouch* next = nullptr;
+    for (int kind : TrayKinds())
+      if (!next) next = session.ReachableItem(kind);
+    if (!next) next = session.ReachableItem(-1);
+    if (!next || !session.Tap(*next)) return false;
+  }
+  if (!session.Until(
+          "the star claim", [&] { return session.Shows("ClaimStarPanel"); }, 60 * 20))
+    return false;
+  session.Frames(kSettleFrames);
+  return session.Shoot("claim_star");
+}
+
+}  // namespace brimlo::screenshots

@@ -1,0 +1,17 @@
+#pragma once
+#include <filesystem>
+
+#include <glm/glm.hpp>
+
+// The ways through the game to each screen of the documentation, as a player takes them. Each writes
+// its pictures into the out folder and returns false, logged, when the game did not get there.
+namespace brimlo::screenshots {
+
+// A player of a few days with a level chest ready: the main menu, that chest before and after
+// opening, the shop, the booster selection, a level in play with a few items in the tray, and the
+// tray filled with seven kinds (the out-of-box panel).
+bool ShootMenuAndLevel(glm::ivec2 size, const std::filesystem::path& out);
+// A short level won with time to spare: the star claim with its multiplier.
+bool ShootClaimStar(glm::ivec2 size, const std::filesystem::path& out);
+
+}  // namespace brimlo::screenshots
