@@ -68,10 +68,20 @@ double ProcessCpuMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// One frame's draw of the box at 720 x 1280, waited for with glFinish. With `moving`, every item
-// turns a little each frame, as while they drop: nothing drawn last frame can be kept. `samples`
-// is the multisampling (the window's default is 4; screenshots draw without).
-void RenderBox(benchmark::State& state, bool moving, int samples) {
+// How the box changes between frames.
+enum class Motion {
+  // Nothing moves, yet the whole scene is drawn again, shadows and all: the cost of any frame in
+  // which something changed, without sending the vertices.
+  Redrawn,
+  // Nothing moves and the renderer copies the scene it kept: a settled box in the game.
+  Still,
+  // Every item turns a little, as while they drop: placed, sent and drawn anew.
+  Moving,
+};
+
+// One frame's draw of the box at 720 x 1280, waited for with glFinish. `samples` is the
+// multisampling (the window's default is 4; screenshots draw without).
+void RenderBox(benchmark::State& state, Motion motion, int samples) {
   // Offscreen unless told otherwise, so that a display on the machine does not change the figure.
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   engine::Runtime runtime;
@@ -95,9 +105,10 @@ void RenderBox(benchmark::State& state, bool moving, int samples) {
   const glm::quat turn = glm::angleAxis(0.02f, glm::vec3(0, 1, 0));
   const double cpuBefore = ProcessCpuMilliseconds();
   for (auto _ : state) {
-    if (moving)
+    if (motion == Motion::Moving)
       for (engine::SceneObject* item : items)
         item->GetTransform().SetRotation(turn * item->GetTransform().Rotation());
+    if (motion == Motion::Redrawn) renderer.ForgetScene();
     renderer.Draw();
     glFinish();
   }
@@ -110,17 +121,22 @@ void RenderBox(benchmark::State& state, bool moving, int samples) {
 }
 
 void BM_Render_270(benchmark::State& state) {
-  RenderBox(state, false, 0);
+  RenderBox(state, Motion::Redrawn, 0);
 }
 BENCHMARK(BM_Render_270)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_Render_270_Still(benchmark::State& state) {
+  RenderBox(state, Motion::Still, 0);
+}
+BENCHMARK(BM_Render_270_Still)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_Render_270_Moving(benchmark::State& state) {
-  RenderBox(state, true, 0);
+  RenderBox(state, Motion::Moving, 0);
 }
 BENCHMARK(BM_Render_270_Moving)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Render_270_Multisampled(benchmark::State& state) {
-  RenderBox(state, false, 4);
+  RenderBox(state, Motion::Redrawn, 4);
 }
 BENCHMARK(BM_Render_270_Multisampled)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -229,9 +229,10 @@ TEST_F(SceneDrawing, AHundredsOfMeshesTakeAHandfulOfDrawCalls) {
   DrawFrame();
   const engine::DrawStats& stats = window->GetRenderer().Stats();
   EXPECT_EQ(stats.meshes, 272);
-  // The shadow pass, the lit pass and the outline: the same whatever the number of meshes.
-  EXPECT_EQ(stats.batched, 3);
-  EXPECT_LE(stats.total, 6);
+  // The shadow pass, the lit pass in two parts (the triangles that show a decal and the others)
+  // and the outline: the same whatever the number of meshes.
+  EXPECT_EQ(stats.batched, 4);
+  EXPECT_LE(stats.total, 7);
 }
 
 }  // namespace

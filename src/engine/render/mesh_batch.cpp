@@ -35,6 +35,17 @@ void AppendIndices(std::vector<uint32_t>& to, const std::vector<uint32_t>& from,
   for (std::size_t i = 0; i < from.size(); ++i) to[at + i] = base + from[i];
 }
 
+// Whether some point of the triangle has decal coordinates inside the picture's square: the
+// coordinates across it lie within its corners' bounds.
+bool ShowsDecal(const MeshData& mesh, const uint32_t* corners) {
+  glm::vec2 lo(1e30f), hi(-1e30f);
+  for (int c = 0; c < 3; ++c) {
+    lo = glm::min(lo, mesh.vertices[corners[c]].decalUv);
+    hi = glm::max(hi, mesh.vertices[corners[c]].decalUv);
+  }
+  return lo.x <= 1.0f && lo.y <= 1.0f && hi.x >= 0.0f && hi.y >= 0.0f;
+}
+
 }  // namespace
 
 void MeshBatch::Begin() {
@@ -43,7 +54,7 @@ void MeshBatch::Begin() {
   lastOrder_.swap(order_);
   order_.clear();
   vertices_.clear();
-  indices_.clear();
+  for (std::vector<uint32_t>& part : partIndices_) part.clear();
   shadowVertices_.clear();
   shadowIndices_.clear();
   lastOutlineVertices_.swap(outlineVertices_);
@@ -82,6 +93,15 @@ void MeshBatch::Place(Cached& cached) const {
     std::copy(colour, colour + 4, out.colour);
     out.decalLayer = static_cast<float>(draw.decalLayer);
   }
+  cached.decalIndices.clear();
+  cached.plainIndices.clear();
+  if (!draw.Translucent())
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+      const uint32_t* corners = &mesh.indices[i];
+      auto& part =
+          draw.decalLayer >= 0 && ShowsDecal(mesh, corners) ? cached.decalIndices : cached.plainIndices;
+      part.insert(part.end(), corners, corners + 3);
+    }
   cached.shadowVertices.clear();
   if (draw.castShadows) {
     const MeshData& caster = draw.shadowCaster ? *draw.shadowCaster : mesh;
@@ -91,7 +111,7 @@ void MeshBatch::Place(Cached& cached) const {
   }
 }
 
-IndexRange MeshBatch::Add(const MeshDraw& draw, const std::shared_ptr<Component>& source, uint64_t version) {
+void MeshBatch::Add(const MeshDraw& draw, const std::shared_ptr<Component>& source, uint64_t version) {
   Cached& cached = cache_[source.get()];
   if (!Same(cached, draw, source, version)) {
     cached.source = source;
@@ -105,15 +125,18 @@ IndexRange MeshBatch::Add(const MeshDraw& draw, const std::shared_ptr<Component>
 
   const auto base = static_cast<uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), cached.vertices.begin(), cached.vertices.end());
-  const IndexRange range{static_cast<uint32_t>(indices_.size()),
-                         static_cast<uint32_t>(draw.mesh->indices.size())};
-  AppendIndices(indices_, draw.mesh->indices, base);
+  auto& parts = partIndices_;
+  if (draw.Translucent()) {
+    AppendIndices(parts[static_cast<std::size_t>(BatchPart::Translucent)], draw.mesh->indices, base);
+  } else {
+    AppendIndices(parts[static_cast<std::size_t>(BatchPart::Decal)], cached.decalIndices, base);
+    AppendIndices(parts[static_cast<std::size_t>(BatchPart::Plain)], cached.plainIndices, base);
+  }
   if (draw.castShadows) {
     const auto shadowBase = static_cast<uint32_t>(shadowVertices_.size());
     shadowVertices_.insert(shadowVertices_.end(), cached.shadowVertices.begin(), cached.shadowVertices.end());
     AppendIndices(shadowIndices_, (draw.shadowCaster ? *draw.shadowCaster : *draw.mesh).indices, shadowBase);
   }
-  return range;
 }
 
 IndexRange MeshBatch::AddOutline(const MeshDraw& draw, const glm::vec4& colour, float width) {
@@ -137,6 +160,11 @@ IndexRange MeshBatch::AddOutline(const MeshDraw& draw, const glm::vec4& colour, 
 
 bool MeshBatch::End() {
   std::erase_if(cache_, [this](const auto& entry) { return entry.second.frame != frame_; });
+  indices_.clear();
+  for (std::size_t part = 0; part < 3; ++part) {
+    parts_[part] = {static_cast<uint32_t>(indices_.size()), static_cast<uint32_t>(partIndices_[part].size())};
+    indices_.insert(indices_.end(), partIndices_[part].begin(), partIndices_[part].end());
+  }
   outlinesChanged_ = outlineVertices_ != lastOutlineVertices_ || outlineIndices_ != lastOutlineIndices_;
   return placed_ > 0 || order_ != lastOrder_;
 }

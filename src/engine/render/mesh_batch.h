@@ -21,6 +21,8 @@ struct MeshDraw {
   int decalLayer = -1;
   bool castShadows = true;
   bool receiveShadows = true;
+
+  bool Translucent() const { return colour.w < 1.0f; }
 };
 
 // A corner of the scene as the GPU reads it, already in world space: every mesh of a frame shares
@@ -52,6 +54,12 @@ struct IndexRange {
   uint32_t count = 0;
 };
 
+// The parts of the lit meshes' triangles, drawn in this order, each with a shader of its own: the
+// opaque triangles that show some of a decal, the other opaque ones (whose shader skips the decal:
+// a software renderer pays for a texture lookup on every pixel, even where a branch leaves it
+// out), and the translucent meshes' triangles in the order they were added.
+enum class BatchPart { Decal, Plain, Translucent };
+
 // The frame's meshes turned into world space in three lists: the lit meshes, the shadow casters
 // (positions only) and the outlines. A draw from the same source as last frame, placed the same
 // (its transform's version unchanged), reuses last frame's vertices; a frame whose draws all did,
@@ -60,20 +68,24 @@ class MeshBatch {
  public:
   void Begin();
   // `source` is the component the draw comes from; `version` changes whenever its placement does.
-  IndexRange Add(const MeshDraw& draw, const std::shared_ptr<Component>& source, uint64_t version);
+  // A translucent draw goes into the translucent part, whole.
+  void Add(const MeshDraw& draw, const std::shared_ptr<Component>& source, uint64_t version);
   IndexRange AddOutline(const MeshDraw& draw, const glm::vec4& colour, float width);
-  // Forgets the sources not drawn this frame; returns whether the lit or shadow lists changed.
+  // Forgets the sources not drawn this frame and puts the parts together; returns whether the lit
+  // or shadow lists changed.
   bool End();
   // Whether the outlines differ from last frame's, as End found.
   bool OutlinesChanged() const { return outlinesChanged_; }
 
   const std::vector<BatchVertex>& Vertices() const { return vertices_; }
+  // Every part's indices, one after the other.
   const std::vector<uint32_t>& Indices() const { return indices_; }
+  // Where a part lies in Indices().
+  IndexRange Part(BatchPart part) const { return parts_[static_cast<std::size_t>(part)]; }
   const std::vector<glm::vec3>& ShadowVertices() const { return shadowVertices_; }
   const std::vector<uint32_t>& ShadowIndices() const { return shadowIndices_; }
   const std::vector<OutlineVertex>& OutlineVertices() const { return outlineVertices_; }
   const std::vector<uint32_t>& OutlineIndices() const { return outlineIndices_; }
-  uint32_t IndexCount() const { return static_cast<uint32_t>(indices_.size()); }
   // Draws this frame that had to be placed anew.
   int Placed() const { return placed_; }
 
@@ -84,6 +96,8 @@ class MeshBatch {
     MeshDraw draw;
     std::vector<BatchVertex> vertices;
     std::vector<glm::vec3> shadowVertices;
+    // The mesh's opaque triangles, by whether they show some of the decal.
+    std::vector<uint32_t> decalIndices, plainIndices;
     int64_t frame = 0;
   };
   bool Same(const Cached& cached, const MeshDraw& draw, const std::shared_ptr<Component>& source,
@@ -93,7 +107,9 @@ class MeshBatch {
   std::unordered_map<const Component*, Cached> cache_;
   std::vector<const Component*> order_, lastOrder_;
   std::vector<BatchVertex> vertices_;
+  std::vector<uint32_t> partIndices_[3];
   std::vector<uint32_t> indices_;
+  IndexRange parts_[3];
   std::vector<glm::vec3> shadowVertices_;
   std::vector<uint32_t> shadowIndices_;
   std::vector<OutlineVertex> outlineVertices_, lastOutlineVertices_;

@@ -29,6 +29,10 @@ SceneLight& Renderer::Light() {
   return scene_->light;
 }
 
+void Renderer::ForgetScene() {
+  scene_->Forget();
+}
+
 void Renderer::Draw() {
   if (!Ready() || !visible_) return;
   const Screen& screen = runtime_.Module<Screen>();

@@ -38,6 +38,9 @@ class Renderer : public FrameSystem {
   bool Ready() const;
 
   void Draw() override;
+  // Drops what is kept of the last scene, its picture and its shadow map: the next Draw draws all
+  // of it again, as after a change.
+  void ForgetScene();
   // A window in the background draws nothing.
   void SetVisible(bool visible) { visible_ = visible; }
   // The last frame as drawn, rows from the top; call it before the window presents the frame.

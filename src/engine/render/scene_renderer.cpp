@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
+#include <utility>
 
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
@@ -70,6 +72,8 @@ void MakeArray(GlObject& array, GlObject& vertices, GlObject& indices, GLsizei s
 SceneRenderer::SceneRenderer(Runtime& runtime, GlFlavour flavour)
     : runtime_(runtime), library_(runtime.Module<MeshLibrary>()), decals_(library_) {
   ready_ = meshProgram_.Build(flavour, "mesh", shaders::kMeshVertex, shaders::kMeshFragment) &&
+           decalMeshProgram_.Build(flavour, "decal mesh", shaders::kMeshVertex,
+                                   std::string(shaders::kWithDecals) + shaders::kMeshFragment) &&
            shadowProgram_.Build(flavour, "shadow", shaders::kShadowVertex, shaders::kShadowFragment) &&
            outlineProgram_.Build(flavour, "outline", shaders::kOutlineVertex, shaders::kOutlineFragment) &&
            backdropProgram_.Build(flavour, "backdrop", shaders::kBackdropVertex, shaders::kBackdropFragment);
@@ -90,9 +94,11 @@ SceneRenderer::SceneRenderer(Runtime& runtime, GlFlavour flavour)
   // Drawing without attributes still needs a vertex array bound in a core context.
   emptyArray_ = GlObject(GlObject::Kind::VertexArray);
 
-  meshProgram_.Use();
-  glUniform1i(meshProgram_.Uniform("uShadowMap"), kShadowUnit);
-  glUniform1i(meshProgram_.Uniform("uDecals"), kDecalUnit);
+  for (ShaderProgram* program : {&meshProgram_, &decalMeshProgram_}) {
+    program->Use();
+    glUniform1i(program->Uniform("uShadowMap"), kShadowUnit);
+    glUniform1i(program->Uniform("uDecals"), kDecalUnit);
+  }
   ready_ = !LogGlErrors("setting up the scene renderer");
 }
 
@@ -126,7 +132,7 @@ void SceneRenderer::Collect(const Camera* camera) {
       WorldBox box;
       WorldBounds(*draw.mesh, draw.model, box.min, box.max);
       entry.distance = glm::length((box.min + box.max) * 0.5f - eye);
-      if (draw.colour.w < 1.0f) {
+      if (draw.Translucent()) {
         // Translucent meshes neither cast shadows nor take part in the light's fit.
         draw.castShadows = false;
         translucent_.push_back(std::move(entry));
@@ -162,7 +168,6 @@ void SceneRenderer::Collect(const Camera* camera) {
 bool SceneRenderer::Upload() {
   batch_.Begin();
   for (const Entry& e : opaque_) batch_.Add(e.draw, e.source, e.version);
-  opaqueIndices_ = batch_.IndexCount();
   for (const Entry& e : translucent_) batch_.Add(e.draw, e.source, e.version);
   for (const OutlineDraw& o : outlines_) batch_.AddOutline(o.draw, o.colour, o.width);
   const bool changed = batch_.End();
@@ -234,20 +239,35 @@ void SceneRenderer::ShadowPass(DrawStats& stats) {
   ++stats.batched;
 }
 
-void SceneRenderer::OpaquePass(int width, int height, DrawStats& stats) {
-  meshProgram_.Use();
-  SetMat4(meshProgram_, "uViewProjection", view_.viewProjection);
-  SetMat4(meshProgram_, "uLightViewProjection", lightViewProjection_);
-  SetVec3(meshProgram_, "uLightDirection", glm::normalize(light.towardsLight));
-  SetVec3(meshProgram_, "uLightColour", light.colour);
-  SetVec3(meshProgram_, "uSkyColour", light.sky);
-  SetVec3(meshProgram_, "uGroundColour", light.ground);
-  SetVec3(meshProgram_, "uCameraPosition", view_.eye);
+void SceneRenderer::SetLighting(ShaderProgram& program) {
+  program.Use();
+  SetMat4(program, "uViewProjection", view_.viewProjection);
+  SetMat4(program, "uLightViewProjection", lightViewProjection_);
+  SetVec3(program, "uLightDirection", glm::normalize(light.towardsLight));
+  SetVec3(program, "uLightColour", light.colour);
+  SetVec3(program, "uSkyColour", light.sky);
+  SetVec3(program, "uGroundColour", light.ground);
+  SetVec3(program, "uCameraPosition", view_.eye);
   const float texel = shadowMap_.Size() > 0 ? 1.0f / static_cast<float>(shadowMap_.Size()) : 0.0f;
-  glUniform2f(meshProgram_.Uniform("uShadowTexel"), texel, texel);
-  glUniform1f(meshProgram_.Uniform("uShadowStrength"), shadowsThisFrame_ ? light.shadowStrength : 0.0f);
-  glUniform1f(meshProgram_.Uniform("uNormalOffset"), 0.03f);
-  glUniform1f(meshProgram_.Uniform("uDecalLod"), view_.decalLevel);
+  glUniform2f(program.Uniform("uShadowTexel"), texel, texel);
+  glUniform1f(program.Uniform("uShadowStrength"), shadowsThisFrame_ ? light.shadowStrength : 0.0f);
+  glUniform1f(program.Uniform("uNormalOffset"), 0.03f);
+  glUniform1f(program.Uniform("uDecalLod"), view_.decalLevel);
+}
+
+bool SceneRenderer::DrawPart(ShaderProgram& program, BatchPart part) {
+  const IndexRange range = batch_.Part(part);
+  if (range.count == 0) return false;
+  program.Use();
+  glBindVertexArray(batchArray_.Id());
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
+                 Offset(range.first * sizeof(uint32_t)));
+  return true;
+}
+
+void SceneRenderer::OpaquePass(int width, int height, DrawStats& stats) {
+  SetLighting(meshProgram_);
+  SetLighting(decalMeshProgram_);
   shadowMap_.BindTexture(kShadowUnit);
   decals_.Bind(kDecalUnit);
 
@@ -260,13 +280,13 @@ void SceneRenderer::OpaquePass(int width, int height, DrawStats& stats) {
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
-  glBindVertexArray(batchArray_.Id());
-  if (opaqueIndices_ > 0) {
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(opaqueIndices_), GL_UNSIGNED_INT, nullptr);
-    ++stats.total;
-    ++stats.batched;
-    stats.triangles += static_cast<int>(opaqueIndices_ / 3);
-  }
+  for (const auto& [program, part] :
+       {std::pair{&decalMeshProgram_, BatchPart::Decal}, {&meshProgram_, BatchPart::Plain}})
+    if (DrawPart(*program, part)) {
+      ++stats.total;
+      ++stats.batched;
+      stats.triangles += static_cast<int>(batch_.Part(part).count / 3);
+    }
 
   if (!outlines_.empty()) {
     // The hull's far side shows only around the mesh, which covers the rest of it.
@@ -304,21 +324,15 @@ void SceneRenderer::BackdropPass(DrawStats& stats) {
 }
 
 void SceneRenderer::TranslucentPass(DrawStats& stats) {
-  const uint32_t translucentIndices = batch_.IndexCount() - opaqueIndices_;
-  if (translucentIndices == 0) return;
-  meshProgram_.Use();
-  glBindVertexArray(batchArray_.Id());
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(translucentIndices), GL_UNSIGNED_INT,
-                 Offset(opaqueIndices_ * sizeof(uint32_t)));
+  if (DrawPart(decalMeshProgram_, BatchPart::Translucent)) ++stats.total;
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
-  ++stats.total;
 }
 
 bool SceneRenderer::Prepare(int width, int height, DrawStats& stats) {

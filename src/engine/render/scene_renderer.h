@@ -35,6 +35,9 @@ class SceneRenderer {
   // target, which must be bound; the shadow pass binds its own framebuffer, then `bindTarget` puts
   // the target back.
   void Draw(int width, int height, const std::function<void()>& bindTarget, DrawStats& stats);
+  // Counts the scene as changed: the next Prepare reports a new picture and the next Draw makes the
+  // shadow map again.
+  void Forget() { batchChanged_ = true; }
 
   SceneLight light;
 
@@ -68,6 +71,10 @@ class SceneRenderer {
   // The mip level of the decals that suits how large they show on the screen.
   float DecalLevel(const Camera& camera, int height) const;
   void ShadowPass(DrawStats& stats);
+  // The lighting's uniforms, the same in both mesh programs.
+  void SetLighting(ShaderProgram& program);
+  // The part of the batch's lit triangles with `program`; true if it had any.
+  bool DrawPart(ShaderProgram& program, BatchPart part);
   // The lit meshes and the outlines.
   void OpaquePass(int width, int height, DrawStats& stats);
   void BackdropPass(DrawStats& stats);
@@ -77,7 +84,7 @@ class SceneRenderer {
   MeshLibrary& library_;
   DecalAtlas decals_;
   ShadowMap shadowMap_;
-  ShaderProgram meshProgram_, shadowProgram_, outlineProgram_, backdropProgram_;
+  ShaderProgram meshProgram_, decalMeshProgram_, shadowProgram_, outlineProgram_, backdropProgram_;
   GlObject batchArray_, batchVertices_, batchIndices_;
   GlObject shadowArray_, shadowVertices_, shadowIndices_;
   GlObject outlineArray_, outlineVertices_, outlineIndices_;
@@ -94,7 +101,6 @@ class SceneRenderer {
   bool outlinesChanged_ = true;
   View view_;
   std::optional<View> drawnView_;
-  uint32_t opaqueIndices_ = 0;
   glm::mat4 lightViewProjection_{1.0f};
   bool shadowsThisFrame_ = false;
   glm::vec3 shadowLight_{0.0f};

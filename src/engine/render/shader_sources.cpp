@@ -65,6 +65,7 @@ float Lit() {
 
 void main() {
   vec3 base = vColour.rgb;
+#ifdef DECALS
   if (vDecalLayer >= 0.0 && all(greaterThanEqual(vDecalUv, vec2(0.0))) &&
       all(lessThanEqual(vDecalUv, vec2(1.0)))) {
     vec4 decal = textureLod(uDecals, vec3(vDecalUv, vDecalLayer), uDecalLod);
@@ -79,6 +80,7 @@ void main() {
     base = mix(base, edge, decal.b);
     base = mix(base, ink, decal.a);
   }
+#endif
   vec3 n = normalize(vNormal);
   vec3 v = normalize(uCameraPosition - vWorld);
   float shade = vReceives > 0.5 ? mix(1.0, Lit(), uShadowStrength) : 1.0;
@@ -99,6 +101,8 @@ void main() {
   fragColour = vec4(sqrt(colour * 1.12), vColour.a);
 }
 )";
+
+const char* const kWithDecals = "#define DECALS\n";
 
 const char* const kShadowVertex = R"(
 layout(location = 0) in vec3 aPosition;

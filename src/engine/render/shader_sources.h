@@ -9,6 +9,8 @@ namespace engine::shaders {
 // highlight and a rim, and the decal in colours that stand out from the mesh's own.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+// Put in front of kMeshFragment, it prints the decals; without it, the meshes show their colour.
+extern const char* const kWithDecals;
 // Depth only, from the light.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;

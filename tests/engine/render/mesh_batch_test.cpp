@@ -37,15 +37,54 @@ class Batch : public ::testing::Test {
 TEST_F(Batch, PutsMeshesInWorldSpaceWithTheirIndicesOffset) {
   auto a = NewSource(), b = NewSource();
   batch.Begin();
-  const IndexRange first = batch.Add(DrawOf(box, {10, 0, 0}), a, 1);
-  const IndexRange second = batch.Add(DrawOf(box, {0, 5, 0}), b, 1);
+  batch.Add(DrawOf(box, {10, 0, 0}), a, 1);
+  batch.Add(DrawOf(box, {0, 5, 0}), b, 1);
   EXPECT_TRUE(batch.End());
-  EXPECT_EQ(first.first, 0u);
-  EXPECT_EQ(second.first, first.count);
+  const IndexRange plain = batch.Part(BatchPart::Plain);
+  ASSERT_EQ(plain.count, 2 * box.indices.size()) << "no decal: every triangle is plain";
   ASSERT_EQ(batch.Vertices().size(), 2 * box.vertices.size());
   EXPECT_EQ(batch.Vertices()[0].position, box.vertices[0].position + glm::vec3(10, 0, 0));
-  EXPECT_EQ(batch.Indices()[second.first], box.indices[0] + box.vertices.size());
+  EXPECT_EQ(batch.Indices()[plain.first + box.indices.size()], box.indices[0] + box.vertices.size());
   EXPECT_EQ(batch.Vertices()[0].normal[3], 32767) << "receives shadows";
+}
+
+// A box with a decal printed on its top face only, so that its other faces need no decal lookup.
+TEST_F(Batch, TrianglesGoToThePartThatDrawsThem) {
+  MeshBuilder builder;
+  meshes::RoundedBox(builder, glm::vec3(1), 0, 1);
+  builder.ProjectDecals({{{0, 1, 0}, {0, 1, 0}, {0, 0, 1}, 1.5f}});
+  const MeshData printed = builder.Build();
+  uint32_t topIndices = 0;
+  for (std::size_t i = 0; i < printed.indices.size(); i += 3)
+    if (printed.vertices[printed.indices[i]].normal.y > 0.9f) topIndices += 3;
+  ASSERT_GT(topIndices, 0u);
+
+  struct Case {
+    const char* what;
+    int decalLayer;
+    float alpha;
+    uint32_t decal, plain, translucent;
+  };
+  const auto all = static_cast<uint32_t>(printed.indices.size());
+  for (const Case& c : {Case{"printed", 0, 1, topIndices, all - topIndices, 0},
+                        Case{"no decal layer", -1, 1, 0, all, 0}, Case{"translucent", 0, 0.5f, 0, 0, all}}) {
+    auto first = NewSource(), second = NewSource();
+    MeshDraw draw = DrawOf(printed, {0, 0, 0});
+    draw.decalLayer = c.decalLayer;
+    draw.colour.w = c.alpha;
+    batch.Begin();
+    batch.Add(draw, first, 1);
+    batch.Add(draw, second, 1);
+    batch.End();
+    EXPECT_EQ(batch.Part(BatchPart::Decal).count, 2 * c.decal) << c.what;
+    EXPECT_EQ(batch.Part(BatchPart::Plain).count, 2 * c.plain) << c.what;
+    EXPECT_EQ(batch.Part(BatchPart::Translucent).count, 2 * c.translucent) << c.what;
+    // The parts follow one another, and the second draw's triangles point at its own vertices.
+    EXPECT_EQ(batch.Part(BatchPart::Plain).first, 2 * c.decal) << c.what;
+    EXPECT_EQ(batch.Part(BatchPart::Translucent).first, 2 * (c.decal + c.plain)) << c.what;
+    EXPECT_EQ(batch.Indices().size(), 2 * all) << c.what;
+    EXPECT_GE(batch.Indices().back(), printed.vertices.size()) << c.what;
+  }
 }
 
 TEST_F(Batch, AShadowCasterStandsInForTheMeshInTheShadowListOnly) {
