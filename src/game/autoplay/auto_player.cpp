@@ -1,6 +1,8 @@
 #include "game/autoplay/auto_player.h"
 
 #include <map>
+#include <string_view>
+#include <utility>
 
 #include "engine/input/pointer_input.h"
 #include "engine/physics/collider.h"
@@ -8,22 +10,18 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_rect.h"
+#include "game/autoplay/screen_reading.h"
 #include "game/content/scene_names.h"
 #include "game/core/booster_database.h"
 #include "game/core/data_controller.h"
 #include "game/gameplay/item_controller.h"
 #include "game/gameplay/item_touch.h"
+#include "game/ui/new_pack_panel.h"
 
 namespace brimlo {
 namespace {
 
-engine::SceneObject* FindInChildren(engine::SceneObject& root, std::string_view name) {
-  for (engine::SceneObject* child : root.Children()) {
-    if (child->Name() == name) return child;
-    if (engine::SceneObject* found = FindInChildren(*child, name)) return found;
-  }
-  return nullptr;
-}
+using ScreenReading::ShownButton;
 
 const char* ResultName(LevelResult result) {
   switch (result) {
@@ -109,6 +107,8 @@ void AutoPlayer::LevelStarted() {
   current_.index = DataController::Instance().Level();
   current_.sets = gameplay.totalItemSpawn / 3;
   current_.timeLimit = gameplay.time;
+  if (gameplay.useMagnet) current_.boostersTaken.push_back(0);
+  if (gameplay.useTime) current_.boostersTaken.push_back(1);
   inLevel_ = true;
   lastLoss_.reset();
 }
@@ -128,21 +128,12 @@ void AutoPlayer::LevelEnded(LevelResult result) {
   current_.secondsLeft = std::max(0, gameplay.time);
   records_.push_back(current_);
   inLevel_ = false;
-  if (Finished()) GetRuntime().Quit();
 }
 
 bool AutoPlayer::FreeContinue(bool outOfBox) const {
   const PlayerData& player = DataController::Instance().GetPlayerData();
   const int today = GetRuntime().GetClock().Now().DayOfYear();
   return (outOfBox ? player.outOfBoxDailyDay : player.outOfTimeDailyDay) != today;
-}
-
-engine::Button* AutoPlayer::ShownButton(std::string_view panel, std::string_view button) const {
-  engine::SceneObject* root = GetRuntime().FindObject(panel);
-  if (!root) return nullptr;
-  auto* found = FindInChildren(*root, button);
-  auto* pressable = found ? found->GetComponent<engine::Button>() : nullptr;
-  return pressable && pressable->IsInteractable() ? pressable : nullptr;
 }
 
 void AutoPlayer::Press(engine::Button& button) {
@@ -156,6 +147,7 @@ void AutoPlayer::Press(engine::Button& button) {
 }
 
 bool AutoPlayer::PressNextButton() {
+  const engine::Runtime& runtime = GetRuntime();
   const bool outOfBoxFree = FreeContinue(true), outOfTimeFree = FreeContinue(false);
   // The panels in the order a player deals with them, each with the button it takes.
   const std::pair<std::string_view, std::string_view> steps[] = {
@@ -168,32 +160,56 @@ bool AutoPlayer::PressNextButton() {
       {"PausePanel", "btnResume"},
   };
   for (const auto& [panel, button] : steps)
-    if (engine::Button* b = ShownButton(panel, button)) {
+    if (engine::Button* b = ShownButton(runtime, panel, button)) {
+      if (panel == "NewPackPanel") NotePack();
       Press(*b);
       return true;
     }
-  GameplayController& gameplay = GameplayController::Instance();
-  if (engine::SceneObject* selection = GetRuntime().FindObject("SelectBoosterPanel")) {
-    const PlayerData& player = DataController::Instance().GetPlayerData();
-    const auto usable = [&](int id) {
-      const Booster* booster = BoosterDatabase::Instance().GetBooster(id);
-      return booster && player.level >= booster->levelUnlock &&
-             const_cast<PlayerData&>(player).GetBoosterData(id).qty > 0;
-    };
-    engine::Button* choice = nullptr;
-    if (!gameplay.useMagnet && usable(0)) choice = ShownButton("SelectBoosterPanel", "btnMagnet");
-    if (!choice && !gameplay.useTime && usable(1)) choice = ShownButton("SelectBoosterPanel", "btnTimer");
-    if (!choice) choice = ShownButton("SelectBoosterPanel", "btnPlay");
-    if (choice && selection->ActiveInHierarchy()) {
-      Press(*choice);
-      return true;
-    }
+  if (engine::Button* choice = BoosterSelectionChoice()) {
+    TowardNextLevel(*choice);
+    return true;
   }
-  if (engine::Button* play = ShownButton("mainMenu", "btnPlay")) {
-    Press(*play);
+  const MenuErrands::Step errand = menu_.Next(runtime);
+  if (errand.press) Press(*errand.press);
+  if (!errand.Idle()) return true;
+  if (engine::Button* play = ShownButton(runtime, "mainMenu", "btnPlay")) {
+    menu_.LeftMenu();
+    TowardNextLevel(*play);
     return true;
   }
   return false;
+}
+
+engine::Button* AutoPlayer::BoosterSelectionChoice() const {
+  const engine::Runtime& runtime = GetRuntime();
+  const engine::SceneObject* selection = runtime.FindObject("SelectBoosterPanel");
+  if (!selection || !selection->ActiveInHierarchy()) return nullptr;
+  const GameplayController& gameplay = GameplayController::Instance();
+  PlayerData& player = DataController::Instance().GetPlayerData();
+  const auto usable = [&](int id) {
+    const Booster* booster = BoosterDatabase::Instance().GetBooster(id);
+    return booster && player.level >= booster->levelUnlock && player.GetBoosterData(id).qty > 0;
+  };
+  engine::Button* choice = nullptr;
+  if (!gameplay.useMagnet && usable(0)) choice = ShownButton(runtime, "SelectBoosterPanel", "btnMagnet");
+  if (!choice && !gameplay.useTime && usable(1))
+    choice = ShownButton(runtime, "SelectBoosterPanel", "btnTimer");
+  if (!choice) choice = ShownButton(runtime, "SelectBoosterPanel", "btnPlay");
+  return choice;
+}
+
+void AutoPlayer::TowardNextLevel(engine::Button& play) {
+  if (!Finished()) {
+    Press(play);
+    return;
+  }
+  quitting_ = true;
+  GetRuntime().Quit();
+}
+
+void AutoPlayer::NotePack() {
+  if (const auto* pack = GetRuntime().FindObjectOfType<NewPackPanel>())
+    packs_.push_back({DataController::Instance().Level(), static_cast<int>(pack->items.size())});
 }
 
 void AutoPlayer::PlayLevel() {
@@ -209,8 +225,9 @@ void AutoPlayer::PlayLevel() {
 }
 
 void AutoPlayer::Update() {
-  if (Finished() || GetRuntime().ActiveScene() != SceneNames::Gameplay) return;
+  if (quitting_ || GetRuntime().ActiveScene() != SceneNames::Gameplay) return;
   if (!DataController::Instance().DataLoaded()) return;
+  if (!start_) start_ = RecordValues::Of(DataController::Instance().GetPlayerData());
   Watch(GameplayController::Instance());
   // One input at a time, with a few frames for panels to open and close between presses.
   constexpr int kFramesBetweenPresses = 30;
@@ -218,34 +235,6 @@ void AutoPlayer::Update() {
   if (frame <= inputFrame_ + 1) return;
   if (frame > inputFrame_ + kFramesBetweenPresses && PressNextButton()) return;
   if (inLevel_) PlayLevel();
-}
-
-nlohmann::ordered_json AutoPlayer::Report(double wallSeconds) const {
-  nlohmann::ordered_json levels = nlohmann::ordered_json::array();
-  int wins = 0, stars = 0, taps = 0;
-  for (const LevelRecord& r : records_) {
-    levels.push_back({{"level", r.index},
-                      {"sets", r.sets},
-                      {"timeLimit", r.timeLimit},
-                      {"result", r.result},
-                      {"stars", r.stars},
-                      {"taps", r.taps},
-                      {"secondsLeft", r.secondsLeft},
-                      {"continues", r.continues}});
-    wins += r.result == "won";
-    stars += r.stars;
-    taps += r.taps;
-  }
-  const double frames = static_cast<double>(GetRuntime().Time().frameCount);
-  return {{"levels", levels},
-          {"totals",
-           {{"played", records_.size()},
-            {"wins", wins},
-            {"stars", stars},
-            {"taps", taps},
-            {"frames", GetRuntime().Time().frameCount},
-            {"wallSeconds", wallSeconds},
-            {"framesPerSecond", wallSeconds > 0 ? frames / wallSeconds : 0.0}}}};
 }
 
 }  // namespace brimlo

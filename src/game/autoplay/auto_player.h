@@ -3,10 +3,11 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/autoplay/menu_errands.h"
+#include "game/autoplay/record_values.h"
 #include "game/gameplay/gameplay_controller.h"
 
 namespace engine {
@@ -20,8 +21,10 @@ class ItemTouch;
 // The built-in player of headless runs: it plays as a person would, from what the screen shows
 // (the items it can see and their kinds, the tray, the panels' buttons), tapping through the real
 // pointer path: Play, the booster selection (a booster it owns and may use), the level, the result
-// panels (the plain claim, Next, a free continue when one is offered, else giving up and trying
-// again), and it records every level it plays.
+// panels (the plain claim, the new pack, Next, a free continue when one is offered, else giving up
+// and trying again) and, back on the menu, the ready chests and the shop's free coins (MenuErrands).
+// It records every level it plays and every reward it sees, and quits once it has played its levels
+// and dealt with what they left on the screen, where it would start the next one.
 class AutoPlayer : public engine::Component {
  public:
   struct LevelRecord {
@@ -33,13 +36,19 @@ class AutoPlayer : public engine::Component {
     int taps = 0;
     int secondsLeft = 0;
     int continues = 0;
+    std::vector<int> boostersTaken;  // the pre-level boosters it started with, by id
+  };
+  struct PackShown {
+    int level = 0;
+    int kinds = 0;
   };
 
   int levelsToPlay = 0;
 
   const std::vector<LevelRecord>& Records() const { return records_; }
   bool Finished() const { return static_cast<int>(records_.size()) >= levelsToPlay; }
-  // The run's report: every level, then the totals.
+  // The run's report: every level, chest, free-coin claim and new pack, the totals, the record at the
+  // start and now, and the accounts that lead from the one to the other.
   nlohmann::ordered_json Report(double wallSeconds) const;
 
  protected:
@@ -57,18 +66,30 @@ class AutoPlayer : public engine::Component {
   // A screen point at which a tap reaches the item, if any part of it is in sight.
   std::optional<glm::vec2> SeenAt(const ItemTouch& item) const;
   void PlayLevel();
-  // Presses the button the screen offers next; false when no panel or menu asks for one.
+  // Presses the button the screen offers next, or waits for a panel to play out; false when no
+  // panel or menu asks for anything.
   bool PressNextButton();
-  engine::Button* ShownButton(std::string_view panel, std::string_view button) const;
+  // The booster selection's choice: a pre-level booster it owns and may use, then Play.
+  engine::Button* BoosterSelectionChoice() const;
+  // Presses a button on the way to the next level; once the run's levels are played, the run ends
+  // there instead.
+  void TowardNextLevel(engine::Button& button);
   void Press(engine::Button& button);
+  void NotePack();
+  // Every change the run made to the record, by account and source; spending counts negative.
+  nlohmann::ordered_json Accounts() const;
   bool FreeContinue(bool outOfBox) const;
   void Watch(GameplayController& gameplay);
   void LevelStarted();
   void LevelEnded(LevelResult result);
 
   std::vector<LevelRecord> records_;
+  std::vector<PackShown> packs_;
+  MenuErrands menu_;
+  std::optional<RecordValues> start_;
   LevelRecord current_;
   bool inLevel_ = false;
+  bool quitting_ = false;
   std::optional<LevelResult> lastLoss_;
   int64_t inputFrame_ = -1;  // the frame of the last injected input; it takes effect in the next one
   GameplayController* watched_ = nullptr;

@@ -1,0 +1,109 @@
+#include <array>
+
+#include "engine/scene/runtime.h"
+#include "game/autoplay/auto_player.h"
+#include "game/core/data_controller.h"
+
+namespace brimlo {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::size_t kBoosters = RecordValues::kBoosterNames.size();
+
+Json BoostersJson(const std::array<int, kBoosters>& amounts) {
+  Json json = Json::object();
+  for (std::size_t id = 0; id < kBoosters; ++id)
+    if (amounts[id] != 0) json[RecordValues::kBoosterNames[id]] = amounts[id];
+  return json;
+}
+
+Json BoosterNames(const std::vector<int>& ids) {
+  Json names = Json::array();
+  for (const int id : ids)
+    if (id >= 0 && static_cast<std::size_t>(id) < kBoosters) names.push_back(RecordValues::kBoosterNames[id]);
+  return names;
+}
+
+}  // namespace
+
+Json AutoPlayer::Accounts() const {
+  int wins = 0, levelStars = 0, chestStars = 0, chestGold = 0, freeGold = 0, kinds = 0;
+  std::array<int, kBoosters> chestBoosters{}, used{};
+  for (const LevelRecord& r : records_) {
+    if (r.result == "won") {
+      ++wins;
+      levelStars += r.stars;
+    }
+    for (const int id : r.boostersTaken) ++used[static_cast<std::size_t>(id)];
+  }
+  for (const MenuErrands::ChestOpened& chest : menu_.Chests()) {
+    chestStars += chest.starsTaken;
+    chestGold += chest.gold;
+    for (std::size_t id = 0; id < kBoosters; ++id) chestBoosters[id] += chest.boosters[id];
+  }
+  for (const MenuErrands::FreeCoins& claim : menu_.Claims()) freeGold += claim.gold;
+  for (const PackShown& pack : packs_) kinds += pack.kinds;
+
+  Json accounts{{"level", {{"wins", wins}}},
+                {"star", {{"levels", levelStars}, {"starChests", -chestStars}}},
+                {"gold", {{"chests", chestGold}, {"freeCoins", freeGold}}}};
+  for (std::size_t id = 0; id < kBoosters; ++id)
+    accounts[RecordValues::kBoosterNames[id]] = {{"chests", chestBoosters[id]}, {"used", -used[id]}};
+  accounts["objectUnlocked"] = {{"packs", kinds}};
+  return accounts;
+}
+
+Json AutoPlayer::Report(double wallSeconds) const {
+  Json levels = Json::array();
+  int wins = 0, stars = 0, taps = 0;
+  for (const LevelRecord& r : records_) {
+    levels.push_back({{"level", r.index},
+                      {"sets", r.sets},
+                      {"timeLimit", r.timeLimit},
+                      {"result", r.result},
+                      {"stars", r.stars},
+                      {"taps", r.taps},
+                      {"secondsLeft", r.secondsLeft},
+                      {"continues", r.continues},
+                      {"boosters", BoosterNames(r.boostersTaken)}});
+    wins += r.result == "won";
+    stars += r.stars;
+    taps += r.taps;
+  }
+  Json chests = Json::array();
+  for (const MenuErrands::ChestOpened& c : menu_.Chests()) {
+    Json chest{{"chest", c.levelChest ? "level" : "star"}, {"level", c.level}};
+    if (!c.levelChest) chest["starsTaken"] = c.starsTaken;
+    chest["gold"] = c.gold;
+    chest["boosters"] = BoostersJson(c.boosters);
+    chests.push_back(std::move(chest));
+  }
+  Json claims = Json::array();
+  for (const MenuErrands::FreeCoins& c : menu_.Claims())
+    claims.push_back({{"level", c.level}, {"gold", c.gold}});
+  Json packs = Json::array();
+  for (const PackShown& p : packs_) packs.push_back({{"level", p.level}, {"kinds", p.kinds}});
+
+  DataController* data = DataController::Existing();
+  const Json now = data ? RecordValues::Of(data->GetPlayerData()).ToJson() : Json();
+  const double frames = static_cast<double>(GetRuntime().Time().frameCount);
+  return {{"levels", levels},
+          {"chests", chests},
+          {"freeCoins", claims},
+          {"packs", packs},
+          {"totals",
+           {{"played", records_.size()},
+            {"wins", wins},
+            {"stars", stars},
+            {"taps", taps},
+            {"chestsOpened", menu_.Chests().size()},
+            {"freeCoinClaims", menu_.Claims().size()},
+            {"frames", GetRuntime().Time().frameCount},
+            {"wallSeconds", wallSeconds},
+            {"framesPerSecond", wallSeconds > 0 ? frames / wallSeconds : 0.0}}},
+          {"record", {{"start", start_ ? start_->ToJson() : Json()}, {"final", now}}},
+          {"accounts", Accounts()}};
+}
+
+}  // namespace brimlo

@@ -1,0 +1,66 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace engine {
+class Button;
+class Image;
+class Runtime;
+class TextLabel;
+}  // namespace engine
+
+namespace brimlo {
+
+class ChestPanel;
+class ShopPanel;
+
+// The built-in player's business on the main menu between levels, done through the screen as a
+// player does it: it opens every ready chest, the level chest first, and waits while the chest panel
+// credits, reveals and closes; then, when the shop button carries the free-coins badge, it opens the
+// shop, claims the coins and closes it. It notes each reward as the screen shows it. The video
+// offers it leaves alone: the desktop has no ads to show.
+class MenuErrands {
+ public:
+  struct ChestOpened {
+    bool levelChest = true;
+    int level = 0;       // the record's level at the opening
+    int starsTaken = 0;  // the stars the star chest emptied
+    int gold = 0;
+    std::array<int, 4> boosters{};  // by booster id
+  };
+  struct FreeCoins {
+    int level = 0;
+    int gold = 0;
+  };
+  // What to do next: press a button, wait for a panel to play out, or nothing (idle) on the menu.
+  struct Step {
+    engine::Button* press = nullptr;
+    bool wait = false;
+    bool Idle() const { return !press && !wait; }
+  };
+
+  Step Next(const engine::Runtime& runtime);
+  // The menu is left for a level: the next visit looks at the shop's badge again.
+  void LeftMenu() { shopVisited_ = false; }
+
+  const std::vector<ChestOpened>& Chests() const { return chests_; }
+  const std::vector<FreeCoins>& Claims() const { return claims_; }
+
+ private:
+  Step ChestPanelStep(const engine::Runtime& runtime, const ChestPanel& panel);
+  Step ShopStep(const engine::Runtime& runtime, const ShopPanel& shop);
+  Step MenuStep(const engine::Runtime& runtime);
+  // Reads the revealed reward off the chest panel; false while the chest still hides it.
+  static bool ReadReward(const ChestPanel& panel, ChestOpened& opened);
+  static void ReadBooster(const ChestPanel& panel, const engine::Image* icon, const engine::TextLabel* amount,
+                          ChestOpened& opened);
+
+  std::optional<ChestOpened> opening_;  // the chest opened whose reward has not shown yet
+  bool shopVisited_ = false;
+  bool shopClosing_ = false;
+  std::vector<ChestOpened> chests_;
+  std::vector<FreeCoins> claims_;
+};
+
+}  // namespace brimlo
