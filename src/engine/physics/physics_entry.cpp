@@ -135,6 +135,8 @@ void PhysicsEntry::BuildBody(btCollisionShape* shape) {
     rigid->forceActivationState(ACTIVE_TAG);
     rigid->setDeactivationTime(0);
   }
+  rigid->setRollingFriction(body->RollingFriction());
+  rigid->setSpinningFriction(body->RollingFriction());
   rigid->updateInertiaTensor();
   if (body->UseGravity()) {
     rigid->setFlags(rigid->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);

@@ -162,6 +162,10 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
   return detail::ClosestHit(impl_->world, origin, to, layerMask, triggers);
 }
 
+void PhysicsWorld::SetOverlapPushRate(float rate) {
+  impl_->world.getSolverInfo().m_erp2 = rate;
+}
+
 int PhysicsWorld::BodyCount() const {
   return static_cast<int>(std::count_if(impl_->entries.begin(), impl_->entries.end(),
                                         [](const auto& e) { return e->Rigid() != nullptr; }));

@@ -51,6 +51,11 @@ class PhysicsWorld : public FrameSystem {
                                     uint32_t layerMask = layers::kAll,
                                     QueryTriggers triggers = QueryTriggers::Ignore);
 
+  // The share of a deep overlap between two bodies (over 4 cm, deeper than a resting contact
+  // sinks) that a step pushes apart; Bullet's 0.2 unless set. Bodies spawned into each other part
+  // within a few steps at 0.8.
+  void SetOverlapPushRate(float rate);
+
   // Rigid bodies in the world, and those of them that are awake (kinematic ones always are), as
   // of the last step or query.
   int BodyCount() const;

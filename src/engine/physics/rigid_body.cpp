@@ -41,6 +41,12 @@ void RigidBody::SetUseGravity(bool useGravity) {
   Changed();
 }
 
+void RigidBody::SetRollingFriction(float rollingFriction) {
+  if (rollingFriction_ == rollingFriction) return;
+  rollingFriction_ = rollingFriction;
+  Changed();
+}
+
 glm::vec3 RigidBody::LinearVelocity() const {
   const btRigidBody* body = world_ ? world_->BuiltBody(*this) : nullptr;
   return body ? detail::ToGlm(body->getLinearVelocity()) : glm::vec3(0.0f);

@@ -26,6 +26,10 @@ class RigidBody : public Component {
   void SetKinematic(bool kinematic);
   bool UseGravity() const { return useGravity_; }
   void SetUseGravity(bool useGravity);
+  // How strongly the body resists rolling and spinning in place on what it touches. Zero, the
+  // default, lets a ball on a flat floor roll on forever.
+  float RollingFriction() const { return rollingFriction_; }
+  void SetRollingFriction(float rollingFriction);
 
   // World units per second. Setting it wakes the body; it is ignored while the body is kinematic
   // (its velocity comes from its moves) or out of the world (inactive), which reads zero.
@@ -54,6 +58,7 @@ class RigidBody : public Component {
   float mass_;
   bool kinematic_;
   bool useGravity_ = true;
+  float rollingFriction_ = 0;
   std::optional<glm::vec3> centerOfMass_;
 };
 

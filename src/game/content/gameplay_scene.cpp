@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/runtime.h"
@@ -109,6 +110,8 @@ void BuildGameplayScene(engine::Runtime& runtime) {
   engine::Camera& camera = BuildCamera(runtime);
   engine::SceneObject& box = BuildBox(runtime);
   BoxLook::Dress(box);
+  // Items appear at the spawn point inside each other; a strong push parts them within a few frames.
+  runtime.Module<engine::PhysicsWorld>().SetOverlapPushRate(0.8f);
 
   engine::SceneObject& itemsObject = runtime.CreateObject("ItemController");
   engine::SceneObject& spawn = runtime.CreateObject("spawnPoint");

@@ -14,6 +14,9 @@
 namespace brimlo {
 namespace {
 
+// Balls, capsules and cones lying on their side roll to a stop, so that a pile soon sleeps.
+constexpr float kItemRollingFriction = 0.03f;
+
 void AddCollider(engine::SceneObject& object, const ItemCollider& collider) {
   switch (collider.type) {
     case ItemCollider::Type::Box:
@@ -43,7 +46,7 @@ std::unique_ptr<ItemTemplate> MakeTemplate(const ItemKind& kind, bool tutorial) 
     auto& renderer = object.AddComponent<engine::MeshRenderer>();
     renderer.mesh = ItemTemplates::MeshName(kind, tutorial);
     renderer.colour = glm::vec4(ColourRgb(kind.colour), 1.0f);
-    object.AddComponent<engine::RigidBody>(kind.mass);
+    object.AddComponent<engine::RigidBody>(kind.mass).SetRollingFriction(kItemRollingFriction);
     AddCollider(object, kind.collider);
     object.AddComponent<engine::Outline>();
     auto& touch = object.AddComponent<ItemTouch>();

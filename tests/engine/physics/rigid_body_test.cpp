@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/physics_scene.h"
+#include "engine/physics/sphere_collider.h"
 
 namespace engine {
 namespace {
@@ -200,6 +202,44 @@ TEST(RigidBody, ASettledPileSleepsAndIsLeftAlone) {
   Frames(runtime, 10);
   for (std::size_t i = 0; i < items.size(); ++i)
     EXPECT_EQ(items[i]->GetTransform().Version(), versions[i]) << "sleeping bodies are not written back";
+}
+
+TEST(RigidBody, TheOverlapPushRateSetsHowSoonBodiesSpawnedIntoEachOtherPart) {
+  struct Case {
+    std::optional<float> rate;
+    bool partedInSixSteps;
+  };
+  for (const Case c : {Case{std::nullopt, false}, Case{0.8f, true}}) {
+    Runtime runtime;
+    if (c.rate) runtime.Module<PhysicsWorld>().SetOverlapPushRate(*c.rate);
+    SceneObject& a = BodyBox(runtime, "a", {0, 0, 0});
+    SceneObject& b = BodyBox(runtime, "b", {0.1f, 0, 0});
+    a.GetComponent<RigidBody>()->SetUseGravity(false);
+    b.GetComponent<RigidBody>()->SetUseGravity(false);
+    Frames(runtime, 6);
+    const float apart = b.GetTransform().Position().x - a.GetTransform().Position().x;
+    EXPECT_EQ(apart > 0.95f, c.partedInSixSteps) << "rate " << c.rate.value_or(0.2f) << ", apart " << apart;
+  }
+}
+
+TEST(RigidBody, RollingFrictionBringsARollingBallToRest) {
+  struct Case {
+    float rollingFriction;
+    bool sleepsWithinEightSeconds;
+  };
+  for (const Case c : {Case{0, false}, Case{0.03f, true}}) {
+    Runtime runtime;
+    Floor(runtime);
+    SceneObject& ball = runtime.CreateObject("ball");
+    ball.GetTransform().SetPosition({0, 0.5f, 0});
+    ball.AddComponent<SphereCollider>(0.5f);
+    auto& body = ball.AddComponent<RigidBody>();
+    body.SetRollingFriction(c.rollingFriction);
+    Frames(runtime, 1);
+    body.SetLinearVelocity({1.5f, 0, 0});
+    EXPECT_EQ(RunUntilAsleep(runtime, body, 8 * 60), c.sleepsWithinEightSeconds)
+        << "rolling friction " << c.rollingFriction;
+  }
 }
 
 }  // namespace
