@@ -117,6 +117,9 @@ bool ShootMenuAndLevel(glm::ivec2 size, const std::filesystem::path& out) {
   if (!OpenPanel(session, "mainMenu", "btnShop", "ShopPanel") || !session.Shoot("shop") ||
       !ClosePanel(session, "ShopPanel"))
     return false;
+  if (!OpenPanel(session, "mainMenu", "btnSettings", "SettingPanel") || !session.Shoot("settings") ||
+      !ClosePanel(session, "SettingPanel"))
+    return false;
 
   if (!OpenPanel(session, "mainMenu", "btnPlay", "SelectBoosterPanel") ||
       !session.Shoot("booster_selection") || !PlayLevel(session))
