@@ -57,12 +57,15 @@ FontCache& Fonts() {
 
 }  // namespace
 
-TextMask RenderText(std::string_view text, int pixelSize, int outline) {
+TextMask RenderText(std::string_view text, int pixelSize, int outline, LineAlignment lines) {
   TextMask mask;
   if (text.empty() || pixelSize <= 0) return mask;
   TTF_Font* font = Fonts().Get(pixelSize, outline);
   if (!font) return mask;
   const std::string line(text);
+  TTF_SetFontWrappedAlign(font, lines == LineAlignment::Centre  ? TTF_WRAPPED_ALIGN_CENTER
+                                : lines == LineAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                : TTF_WRAPPED_ALIGN_LEFT);
   // Wrapping at width 0 breaks only where the text has line breaks.
   SDL_Surface* rendered =
       TTF_RenderUTF8_Blended_Wrapped(font, line.c_str(), SDL_Color{255, 255, 255, 255}, 0);

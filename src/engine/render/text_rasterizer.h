@@ -15,10 +15,14 @@ struct TextMask {
   bool Empty() const { return width <= 0 || height <= 0; }
 };
 
+// Where the lines of a text of several lines stand against its widest one.
+enum class LineAlignment { Left, Centre, Right };
+
 // Renders UTF-8 text in the game's font (DejaVu Sans Bold) at a height of `pixelSize` pixels, line
 // breaks included; with `outline` the letters are grown by that many pixels all round and the
 // mask is as much larger on every side. An empty mask, logged once, when the font cannot be had.
 // Safe from one thread at a time (the renderer's).
-TextMask RenderText(std::string_view text, int pixelSize, int outline = 0);
+TextMask RenderText(std::string_view text, int pixelSize, int outline = 0,
+                    LineAlignment lines = LineAlignment::Left);
 
 }  // namespace engine

@@ -115,15 +115,15 @@ const UiRenderer::Placed* UiRenderer::Sprite(const std::string& name, const Spri
   return &placedSprites_.emplace(name, placed).first->second;
 }
 
-const UiRenderer::Placed* UiRenderer::Text(const std::string& text, int pixelSize) {
-  const std::string key = fmt::format("{}|{}", pixelSize, text);
+const UiRenderer::Placed* UiRenderer::Text(const std::string& text, int pixelSize, LineAlignment lines) {
+  const std::string key = fmt::format("{}|{}|{}", pixelSize, static_cast<int>(lines), text);
   const int64_t frame = runtime_.Time().frameCount;
   auto it = placedTexts_.find(key);
   if (it != placedTexts_.end()) {
     it->second.lastFrame = frame;
     return &it->second.placed;
   }
-  const TextMask mask = RenderText(text, pixelSize);
+  const TextMask mask = RenderText(text, pixelSize, 0, lines);
   if (mask.Empty()) return nullptr;
   auto at = textPacker_.Place(mask.width, mask.height);
   if (!at) {
@@ -254,14 +254,16 @@ void UiRenderer::DrawText(const TextLabel& label) {
   if (pixels > 32) pixels = std::round(pixels / 4) * 4;
   const int pixelSize = std::clamp(static_cast<int>(std::lround(pixels)), 1, kLargestText);
   if (pixelSize < 4) return;
-  const Placed* text = Text(label.Text(), pixelSize);
+  const int alignment = static_cast<int>(label.alignment);
+  const int column = alignment % 3, row = alignment / 3;
+  // The lines of a text of several stand in their block as the block stands in the rect.
+  const auto lines = static_cast<LineAlignment>(column);
+  const Placed* text = Text(label.Text(), pixelSize, lines);
   if (!text) return;
 
   const glm::vec2 size = rect->Size();
   const glm::vec2 lo = -size * rect->Pivot(), hi = lo + size;
   const glm::vec2 extent = text->size / glm::vec2(pixelSize) * label.fontSize;
-  const int alignment = static_cast<int>(label.alignment);
-  const int column = alignment % 3, row = alignment / 3;
   const float x = column == 0 ? lo.x : column == 1 ? (lo.x + hi.x - extent.x) / 2 : hi.x - extent.x;
   const float y = row == 0 ? lo.y : row == 1 ? (lo.y + hi.y - extent.y) / 2 : hi.y - extent.y;
   const glm::vec4 params(1.0f, -1.0f, 1.0f, 0.0f);

@@ -10,6 +10,7 @@
 #include "engine/render/draw_stats.h"
 #include "engine/render/gl.h"
 #include "engine/render/shader_program.h"
+#include "engine/render/text_rasterizer.h"
 #include "engine/ui/color.h"
 
 namespace engine {
@@ -55,7 +56,7 @@ class UiRenderer {
   // The particle effects that are alive, as bursts of sparks.
   void DrawEffects();
   const Placed* Sprite(const std::string& name, const SpriteSource& source);
-  const Placed* Text(const std::string& text, int pixelSize);
+  const Placed* Text(const std::string& text, int pixelSize, LineAlignment lines);
   void Emit(const glm::mat4& toScreen, const Quad& quad, const Color& colour, glm::vec2 rectLo,
             glm::vec2 rectSize, const glm::vec4& params);
   void Flush(DrawStats& stats);

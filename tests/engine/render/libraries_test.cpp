@@ -73,5 +73,25 @@ TEST(TextRasterizer, RendersLinesAndOutlinesInTheGamesFont) {
   EXPECT_TRUE(RenderText("", 40).Empty());
 }
 
+// The first inked column of the mask's lower half: where the short second line begins.
+int SecondLineStart(const TextMask& mask) {
+  for (int x = 0; x < mask.width; ++x)
+    for (int y = mask.height / 2; y < mask.height; ++y)
+      if (mask.coverage[static_cast<std::size_t>(y) * mask.width + x] > 128) return x;
+  return -1;
+}
+
+TEST(TextRasterizer, ShortLinesStandLeftCentredOrRightUnderTheWidest) {
+  const TextMask left = RenderText("FREE COIN\n3", 40, 0, LineAlignment::Left);
+  const TextMask centre = RenderText("FREE COIN\n3", 40, 0, LineAlignment::Centre);
+  const TextMask right = RenderText("FREE COIN\n3", 40, 0, LineAlignment::Right);
+  ASSERT_EQ(left.width, centre.width);
+  ASSERT_EQ(left.width, right.width);
+  const int digit = RenderText("3", 40).width;
+  EXPECT_LT(SecondLineStart(left), digit / 2);
+  EXPECT_NEAR(SecondLineStart(centre), (centre.width - digit) / 2, digit / 2);
+  EXPECT_GT(SecondLineStart(right), right.width - digit * 3 / 2);
+}
+
 }  // namespace
 }  // namespace engine
