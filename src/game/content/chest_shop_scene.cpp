@@ -26,6 +26,8 @@ using ui::At;
 const std::vector<std::string> kBoosterSprites{"magnet", "timer", "hint", "shuffle"};
 constexpr engine::Color kBadgeRed{0.9f, 0.2f, 0.2f, 1.0f};
 constexpr engine::Color kOfferBack{0.0f, 0.0f, 0.0f, 0.3f};
+// A chest's progress: deep enough for the white count over it to read.
+constexpr engine::Color kAmber{0.9f, 0.52f, 0.08f, 1.0f};
 
 // The chest skeleton's animations with their lengths, and the picture that draws each.
 struct ChestPose {
@@ -84,12 +86,12 @@ ChestBtn& MakeChestButton(engine::Runtime& runtime, std::string name, engine::Sc
   shake.SetController(ChestShake());
   ui::MakeImage(runtime, "prgBack", object, At({0.5f, 1}, {280, 56}, {0, -90}), "bar", {0, 0, 0, 0.5f});
   engine::Image& bar =
-      ui::MakeImage(runtime, "prg", object, At({0.5f, 1}, {280, 56}, {0, -90}), "chest_bar", kGold);
+      ui::MakeImage(runtime, "prg", object, At({0.5f, 1}, {280, 56}, {0, -90}), "chest_bar", kAmber);
   bar.type = engine::Image::Type::Filled;
   engine::TextLabel& amount =
       ui::MakeLabel(runtime, "txtAmount", object, At({0.5f, 1}, {280, 56}, {0, -90}), "0/5", 44);
   Localise(ui::MakeLabel(runtime, "caption", object, At({0.5f, 1}, {300, 60}, {0, -20}),
-                         levelChest ? "LEVEL CHEST" : "STAR CHEST", 40, kGold));
+                         levelChest ? "LEVEL CHEST" : "STAR CHEST", 40, kInk));
 
   auto& chest = object.AddComponent<ChestBtn>();
   chest.isLevelChest = levelChest;
