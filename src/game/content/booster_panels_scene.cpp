@@ -44,8 +44,9 @@ BoosterSelectBtn& MakeBoosterButton(engine::Runtime& runtime, std::string name, 
   engine::SceneObject& lock =
       ui::MakeImage(runtime, "lockk", object, ui::Fill(), "panel", {0, 0, 0, 0.55f}).Object();
   ui::MakeImage(runtime, "lockIcon", lock, At({0.5f, 0.4f}, size * 0.4f), "lock", kInk);
-  engine::TextLabel& lockLevel =
-      ui::MakeLabel(runtime, "txtLockLevel", lock, At({0.5f, 1}, {size.x, 70}, {0, -12}), "LVL 1", 48);
+  // Sized to the tile, so that "LVL 10" fits with room on either side.
+  engine::TextLabel& lockLevel = ui::MakeLabel(runtime, "txtLockLevel", lock,
+                                               At({0.5f, 1}, {size.x, 70}, {0, -12}), "LVL 1", size.x * 0.2f);
 
   auto& booster = object.AddComponent<BoosterSelectBtn>();
   booster.boosterId = id;
