@@ -122,10 +122,10 @@ std::pair<engine::Image*, engine::TextLabel*> MakeRewardRow(engine::Runtime& run
 
 ChestPanel& BuildChestPanel(engine::Runtime& runtime, engine::SceneObject& canvas) {
   engine::SceneObject& root = MakeRoot(runtime, canvas, "ChestPanel");
-  engine::SceneObject& w = MakeWindow(runtime, root, {940, 1300}, "").Object();
+  engine::SceneObject& w = MakeWindow(runtime, root, {940, 1300}, "LEVEL CHEST").Object();
 
   engine::Image& picture =
-      ui::MakeImage(runtime, "chest", w, At({0.5f, 0}, {560, 500}, {0, 80}), "chest_level", kInk);
+      ui::MakeImage(runtime, "chest", w, At({0.5f, 0}, {520, 464}, {0, 165}), "chest_level", kInk);
   auto& skeleton = picture.Object().AddComponent<engine::SkeletonAnimation>();
   for (const ChestPose& pose : kChestPoses) skeleton.AddAnimation(pose.animation, pose.seconds);
   auto& look = picture.Object().AddComponent<ChestLook>();
@@ -133,13 +133,16 @@ ChestPanel& BuildChestPanel(engine::Runtime& runtime, engine::SceneObject& canva
   look.image = engine::RefTo(&picture);
 
   engine::SceneObject& rewards =
-      ui::MakeRect(runtime, "rewards", w, At({0.5f, 0}, {860, 300}, {0, 620})).Object();
+      ui::MakeRect(runtime, "rewards", w, At({0.5f, 0}, {860, 300}, {0, 650})).Object();
   const auto [coinIcon, txtCoin] = MakeRewardRow(runtime, "coinRow", rewards, -290, "coin", "txtCoin");
   const auto [item1, txtItem1] =
       MakeRewardRow(runtime, "item1Row", rewards, 0, kBoosterSprites[2], "txtItem1");
   const auto [item2, txtItem2] =
       MakeRewardRow(runtime, "item2Row", rewards, 290, kBoosterSprites[0], "txtItem2");
   coinIcon->color = kGold;
+  engine::TextLabel& teaser = ui::MakeLabel(runtime, "txtTeaser", w, At({0.5f, 0}, {860, 300}, {0, 650}),
+                                            "What's inside?", kTitleSize, kGold);
+  Localise(teaser);
 
   engine::Button& open =
       ui::MakeButton(runtime, "btnAction", w, At({0.5f, 1}, {480, kButtonHeight}, {0, -60}), "button", kGo,
@@ -148,6 +151,12 @@ ChestPanel& BuildChestPanel(engine::Runtime& runtime, engine::SceneObject& canva
   engine::Button& close = MakeCloseButton(runtime, w);
 
   auto& panel = root.AddComponent<ChestPanel>();
+  if (engine::SceneObject* title = w.FindChild("Title")) {
+    panel.txtTitle = engine::RefTo(title->GetComponent<engine::TextLabel>());
+    // A size down, so that the longer of the two names keeps clear of the close button.
+    panel.txtTitle->fontSize = kTextSize + (kTitleSize - kTextSize) / 2;
+  }
+  panel.txtTeaser = engine::RefTo(&teaser);
   panel.txtCoin = engine::RefTo(txtCoin);
   panel.txtItem1 = engine::RefTo(txtItem1);
   panel.txtItem2 = engine::RefTo(txtItem2);

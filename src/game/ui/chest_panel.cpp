@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/skeleton_animation.h"
 #include "engine/ui/text_label.h"
+#include "engine/ui/ui_rect.h"
 #include "game/ads/ads_controller.h"
 #include "game/core/data_controller.h"
 #include "game/services/analytics/analytics_catalogue.h"
@@ -45,6 +46,23 @@ void SetPressable(const engine::Ref<engine::Button>& button, bool pressable) {
   if (engine::Button* b = button.Get()) b->interactable = pressable;
 }
 
+engine::UiRect* RowRect(const engine::Component* inRow) {
+  const engine::SceneObject* row = inRow ? inRow->Object().Parent() : nullptr;
+  return row ? row->GetComponent<engine::UiRect>() : nullptr;
+}
+
+// Moves the rows' holder so that the rows from `first` to `last` stand centred where the holder is
+// anchored: two rewards sit as evenly under the chest as three.
+void CentreRows(const engine::Component* first, const engine::Component* last) {
+  const engine::UiRect* from = RowRect(first);
+  const engine::UiRect* to = RowRect(last);
+  const engine::SceneObject* holderObject = from ? from->Object().Parent() : nullptr;
+  engine::UiRect* holder = holderObject ? holderObject->GetComponent<engine::UiRect>() : nullptr;
+  if (!holder || !to || to->Object().Parent() != holderObject) return;
+  const float middle = (from->AnchoredPosition().x + to->AnchoredPosition().x) / 2;
+  holder->SetAnchoredPosition({-middle, holder->AnchoredPosition().y});
+}
+
 glm::vec3 PositionOf(const engine::Component* c) {
   return c ? c->GetTransform().Position() : glm::vec3(0.0f);
 }
@@ -53,6 +71,7 @@ glm::vec3 PositionOf(const engine::Component* c) {
 
 void ChestPanel::Init() {
   PanelController::Init();
+  if (engine::TextLabel* title = txtTitle.Get()) title->SetText(isLevelChest ? "LEVEL CHEST" : "STAR CHEST");
   item1Id = -1;
   item2Id = -1;
   ShowRow(item2.Get(), false);
@@ -137,6 +156,8 @@ void ChestPanel::ShowRows(bool coinAndFirst, bool second) {
   ShowRow(txtCoin.Get(), coinAndFirst);
   ShowRow(txtItem1.Get(), coinAndFirst);
   ShowRow(txtItem2.Get(), second);
+  if (coinAndFirst) CentreRows(txtCoin.Get(), second ? txtItem2.Get() : txtItem1.Get());
+  if (engine::TextLabel* teaser = txtTeaser.Get()) teaser->Object().SetActive(!coinAndFirst);
 }
 
 void ChestPanel::PlayChest(const char* animation, bool loop) {

@@ -27,6 +27,10 @@ class ChestPanel : public PanelController {
   static constexpr double kPayOutSeconds = 3;
 
   bool isLevelChest = true;
+  // The window's title, named after the chest.
+  engine::Ref<engine::TextLabel> txtTitle;
+  // Shown where the reward will appear, until it does.
+  engine::Ref<engine::TextLabel> txtTeaser;
   // "+{0}"; the parent object of each is that reward's row.
   engine::Ref<engine::TextLabel> txtCoin, txtItem1, txtItem2;
   // The boosters' pictures; the parent object of item2 is the second booster's row.

@@ -95,6 +95,8 @@ TEST(Chests, OpeningTheLevelChestCreditsAtOnceRevealsAfterASecondAndPaysOutAfter
   EXPECT_EQ(panel.item2Id, -1);
   EXPECT_FALSE(RowShown(panel.txtCoin) || RowShown(panel.txtItem1) || RowShown(panel.txtItem2))
       << "the reward stays hidden until the chest opens";
+  EXPECT_EQ(s.Text("ChestPanel/Window/Title"), "LEVEL CHEST");
+  EXPECT_TRUE(panel.txtTeaser->Object().ActiveSelf());
 
   ASSERT_TRUE(s.driver.Press("ChestPanel/Window/btnAction"));
   EXPECT_EQ(s.Player().winCount, 0);
@@ -115,6 +117,10 @@ TEST(Chests, OpeningTheLevelChestCreditsAtOnceRevealsAfterASecondAndPaysOutAfter
   EXPECT_TRUE(RowShown(panel.txtCoin));
   EXPECT_TRUE(RowShown(panel.txtItem1));
   EXPECT_FALSE(RowShown(panel.txtItem2)) << "no second booster in this chest";
+  EXPECT_FALSE(panel.txtTeaser->Object().ActiveSelf()) << "the reward takes the teaser's place";
+  const auto x = [](const engine::Ref<engine::TextLabel>& txt) { return txt->GetTransform().Position().x; };
+  EXPECT_NEAR(x(panel.txtCoin) + x(panel.txtItem1), 2 * panel.chest->GetTransform().Position().x, 1.0f)
+      << "the two rewards stand centred under the chest";
 
   s.Seconds(1.8);
   EXPECT_EQ(panel.anim->CurrentState(), "PanelPopup") << "still open just before 3 s";
@@ -146,6 +152,7 @@ TEST(Chests, OpeningTheStarChestClearsEveryStarAndGivesTheSecondBooster) {
 
   ASSERT_TRUE(s.driver.Press("btnStarChest"));
   ChestPanel& panel = s.Chest();
+  EXPECT_EQ(s.Text("ChestPanel/Window/Title"), "STAR CHEST");
   EXPECT_EQ(panel.chest->CurrentAnimation(), "cheststar_shake");
   EXPECT_TRUE(panel.item2Id == 0 || panel.item2Id == 1);
   EXPECT_EQ(panel.item2->sprite, panel.itemIcons[panel.item2Id]);
@@ -163,6 +170,8 @@ TEST(Chests, OpeningTheStarChestClearsEveryStarAndGivesTheSecondBooster) {
   EXPECT_TRUE(s.Events("OpenLevelChest").empty());
   s.Seconds(1.1);
   EXPECT_TRUE(RowShown(panel.txtItem2));
+  EXPECT_NEAR(panel.txtItem1->GetTransform().Position().x, panel.chest->GetTransform().Position().x, 1.0f)
+      << "three rewards: the middle one under the chest";
   s.Seconds(2);
   ExpectChest(s, s.content->starChest, "btnStarChest", {0, 0, 0, "0/1000", 0, false});
 }
