@@ -257,7 +257,9 @@ void UiRenderer::DrawText(const TextLabel& label) {
   const int alignment = static_cast<int>(label.alignment);
   const int column = alignment % 3, row = alignment / 3;
   // The lines of a text of several stand in their block as the block stands in the rect.
-  const auto lines = static_cast<LineAlignment>(column);
+  const LineAlignment lines = column == 0   ? LineAlignment::Left
+                              : column == 1 ? LineAlignment::Centre
+                                            : LineAlignment::Right;
   const Placed* text = Text(label.Text(), pixelSize, lines);
   if (!text) return;
 
