@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/input/pointer_input.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "game/content/scene_names.h"
 #include "game/core/data_controller.h"
@@ -50,12 +48,8 @@ void GameplayDriver::Tap(const ItemTouch& item) {
 }
 
 bool GameplayDriver::InPlainSight(const ItemTouch& item) const {
-  const engine::Camera& camera = *Gameplay().mainCamera;
-  const engine::Ray ray = camera.ScreenPointToRay(ScreenPointOf(item));
-  auto& physics = f_.runtime->Module<engine::PhysicsWorld>();
-  auto hit = physics.Raycast(ray.origin, ray.direction, 1000.0f,
-                             f_.runtime->Module<engine::PointerInput>().PickMask());
-  return hit && &hit->collider->Object() == &item.Object();
+  // What a press there would reach: not another item in front, not a button over it.
+  return f_.runtime->Module<engine::PointerInput>().Pick(ScreenPointOf(item)) == &item.Object();
 }
 
 ItemTouch* GameplayDriver::TappableItemOfKind(int id) const {

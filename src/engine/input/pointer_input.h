@@ -57,8 +57,11 @@ class PointerInput : public FrameSystem {
 
   void PointerEvents() override;
 
- private:
+  // The object a press at this screen point reaches: the nearest collider on the pick layers
+  // along the main camera's ray, none where a blocker (a button, a panel) covers the point.
   SceneObject* Pick(glm::vec2 screenPoint);
+
+ private:
   void Hover(SceneObject* object);
   void Send(SceneObject* object, void (IPointerHandler::*event)());
 

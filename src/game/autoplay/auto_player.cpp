@@ -5,8 +5,6 @@
 #include <utility>
 
 #include "engine/input/pointer_input.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_rect.h"
@@ -50,9 +48,7 @@ void AutoPlayer::OnDestroy() {
 std::optional<glm::vec2> AutoPlayer::SeenAt(const ItemTouch& item) const {
   const engine::Camera* camera = GameplayController::Instance().mainCamera.Get();
   if (!camera) return std::nullopt;
-  auto& runtime = GetRuntime();
-  auto& physics = runtime.Module<engine::PhysicsWorld>();
-  const uint32_t mask = runtime.Module<engine::PointerInput>().PickMask();
+  auto& pointer = GetRuntime().Module<engine::PointerInput>();
   // The middle first, then points around it, as a finger would find the part that shows.
   constexpr float kReach = 0.3f;
   const glm::vec3 offsets[] = {{0, 0, 0}, {kReach, 0, 0}, {-kReach, 0, 0}, {0, 0, kReach}, {0, 0, -kReach}};
@@ -60,9 +56,7 @@ std::optional<glm::vec2> AutoPlayer::SeenAt(const ItemTouch& item) const {
     const glm::vec3 screen =
         camera->WorldToScreenPoint(item.GetTransform().Position() + offset * item.initScale);
     if (screen.z <= 0) continue;
-    const engine::Ray ray = camera->ScreenPointToRay(glm::vec2(screen));
-    auto hit = physics.Raycast(ray.origin, ray.direction, 1000.0f, mask);
-    if (hit && &hit->collider->Object() == &item.Object()) return glm::vec2(screen);
+    if (pointer.Pick(glm::vec2(screen)) == &item.Object()) return glm::vec2(screen);
   }
   return std::nullopt;
 }

@@ -1,65 +1,13 @@
 #include "game/content/item_collider.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace brimlo {
 
 namespace {
 
-// A regular polygon of `corners` points of circumradius `radius` around the y axis at height y.
-void AddPolygonXZ(std::vector<glm::vec3>& points, int corners, float radius, float y) {
-  for (int i = 0; i < corners; ++i) {
-    const float angle =
-        2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(corners);
-    points.emplace_back(radius * std::cos(angle), y, radius * std::sin(angle));
-  }
-}
-
-// A prism standing on the polygon `corners`, `height` tall.
-std::vector<glm::vec3> UprightPrism(int corners, float radius, float height) {
-  std::vector<glm::vec3> points;
-  AddPolygonXZ(points, corners, radius, -height / 2);
-  AddPolygonXZ(points, corners, radius, height / 2);
-  return points;
-}
-
-// A flat prism whose face outline lies in the xy plane, `depth` thick along z: the star, the heart
-// and the wedge show their outline to the camera when they lie face up.
-std::vector<glm::vec3> FlatPrism(const std::vector<glm::vec2>& outline, float depth) {
-  std::vector<glm::vec3> points;
-  for (float z : {-depth / 2, depth / 2}) {
-    for (const glm::vec2& p : outline) points.emplace_back(p.x, p.y, z);
-  }
-  return points;
-}
-
-std::vector<glm::vec2> StarOutline() {
-  // The hull of a five-pointed star is the pentagon of its points; the notches add nothing.
-  std::vector<glm::vec2> outline;
-  for (int i = 0; i < 5; ++i) {
-    const float angle =
-        std::numbers::pi_v<float> / 2 + 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / 5;
-    outline.emplace_back(0.5f * std::cos(angle), 0.5f * std::sin(angle) - 0.05f);
-  }
-  return outline;
-}
-
-std::vector<glm::vec2> HeartOutline() {
-  // The hull of a heart: its tip, its flanks and the tops of both lobes (the dip between is inside).
-  return {{0.0f, -0.5f}, {-0.45f, -0.02f}, {0.45f, -0.02f}, {-0.5f, 0.22f},
-          {0.5f, 0.22f}, {-0.3f, 0.45f},   {0.3f, 0.45f}};
-}
-
-std::vector<glm::vec2> WedgeOutline() {
-  const float h = std::sqrt(3.0f) / 2;  // height of an equilateral triangle of side 1
-  return {{-0.5f, -h / 3}, {0.5f, -h / 3}, {0.0f, 2 * h / 3}};
-}
-
-ItemCollider Hull(std::vector<glm::vec3> points) {
+ItemCollider Box(float x, float y, float z) {
   ItemCollider collider;
-  collider.type = ItemCollider::Type::Hull;
-  collider.points = std::move(points);
+  collider.type = ItemCollider::Type::Box;
+  collider.halfExtents = {x, y, z};
   return collider;
 }
 
@@ -69,9 +17,7 @@ ItemCollider ColliderFor(ItemShape shape) {
   ItemCollider collider;
   switch (shape) {
     case ItemShape::Cube:
-      collider.type = ItemCollider::Type::Box;
-      collider.halfExtents = glm::vec3(0.5f);
-      return collider;
+      return Box(0.5f, 0.5f, 0.5f);
     case ItemShape::Sphere:
       collider.type = ItemCollider::Type::Sphere;
       collider.radius = 0.5f;
@@ -81,38 +27,28 @@ ItemCollider ColliderFor(ItemShape shape) {
       collider.radius = 0.35f;
       collider.height = 1.0f;
       return collider;
+    // Every other shape collides as a box a little inside its outline's bounds: Bullet's box-box
+    // test costs a fraction of a general convex one, and boxes settle and sleep soonest. Corners
+    // stand out where the outline is round or pointed, flats sink a little in; in a pile seen
+    // from above neither shows.
     case ItemShape::Cylinder:
-      return Hull(UprightPrism(8, 0.5f, 0.9f));
-    case ItemShape::Cone: {
-      std::vector<glm::vec3> points;
-      AddPolygonXZ(points, 8, 0.5f, -0.45f);
-      points.emplace_back(0.0f, 0.5f, 0.0f);
-      return Hull(std::move(points));
-    }
+      return Box(0.44f, 0.45f, 0.44f);
+    case ItemShape::Cone:
+      return Box(0.4f, 0.46f, 0.4f);
     case ItemShape::Ring:
-      // The hole does not matter to a pile; a thick disc keeps the ring convex and stable.
-      return Hull(UprightPrism(8, 0.5f, 0.45f));
+      return Box(0.44f, 0.22f, 0.44f);
     case ItemShape::StarPrism:
-      return Hull(FlatPrism(StarOutline(), 0.45f));
+      return Box(0.42f, 0.42f, 0.22f);
     case ItemShape::HeartPrism:
-      return Hull(FlatPrism(HeartOutline(), 0.45f));
+      return Box(0.45f, 0.45f, 0.22f);
     case ItemShape::Pyramid:
-      return Hull({{-0.5f, -0.4f, -0.5f},
-                   {0.5f, -0.4f, -0.5f},
-                   {0.5f, -0.4f, 0.5f},
-                   {-0.5f, -0.4f, 0.5f},
-                   {0.0f, 0.45f, 0.0f}});
+      return Box(0.42f, 0.42f, 0.42f);
     case ItemShape::HexPrism:
-      return Hull(UprightPrism(6, 0.5f, 0.6f));
+      return Box(0.46f, 0.3f, 0.42f);
     case ItemShape::Diamond:
-      return Hull({{-0.4f, 0.0f, 0.0f},
-                   {0.4f, 0.0f, 0.0f},
-                   {0.0f, -0.5f, 0.0f},
-                   {0.0f, 0.5f, 0.0f},
-                   {0.0f, 0.0f, -0.4f},
-                   {0.0f, 0.0f, 0.4f}});
+      return Box(0.32f, 0.4f, 0.32f);
     case ItemShape::TriPrism:
-      return Hull(FlatPrism(WedgeOutline(), 0.7f));
+      return Box(0.42f, 0.38f, 0.34f);
   }
   return collider;
 }

@@ -59,8 +59,8 @@ std::vector<ProfilePoint> ConeProfile(float radius, float bottom, float apex) {
 }
 
 std::vector<glm::vec2> WedgeOutline() {
-  const float h = std::sqrt(3.0f) / 2;  // an equilateral triangle of side 1, centred on its centroid
-  return {{-0.5f, -h / 3}, {0.5f, -h / 3}, {0.0f, 2 * h / 3}};
+  const float h = std::sqrt(3.0f) / 2;  // an equilateral triangle of side 1, centred on its bounds
+  return {{-0.5f, -h / 2}, {0.5f, -h / 2}, {0.0f, h / 2}};
 }
 
 // The shape's mesh with its decals; or, for the shadow pass, a plainer one of the same outline.
@@ -151,13 +151,15 @@ MeshBuilder Build(ItemShape shape, bool shadow) {
     }
     case ItemShape::TriPrism: {
       const std::vector<glm::vec2> outline = WedgeOutline();
-      engine::meshes::OutlinePrism(b, outline, {0, 0}, 0.7f, 0);
-      decals.push_back({{0, 0, 0.35f}, {0, 0, 1}, {0, 1, 0}, 0.44f});
-      decals.push_back({{0, 0, -0.35f}, {0, 0, -1}, {0, 1, 0}, 0.44f});
+      // The face marks sit where the triangle has most room: its centroid.
+      const glm::vec2 centroid = (outline[0] + outline[1] + outline[2]) / 3.0f;
+      engine::meshes::OutlinePrism(b, outline, centroid, 0.7f, 0);
+      decals.push_back({{centroid, 0.35f}, {0, 0, 1}, {0, 1, 0}, 0.44f});
+      decals.push_back({{centroid, -0.35f}, {0, 0, -1}, {0, 1, 0}, 0.44f});
       for (std::size_t i = 0; i < outline.size(); ++i) {
         const glm::vec2 a = outline[i], c = outline[(i + 1) % outline.size()];
         const glm::vec2 mid = (a + c) * 0.5f;
-        decals.push_back({glm::vec3(mid, 0), glm::vec3(glm::normalize(mid), 0), {0, 0, 1}, 0.5f});
+        decals.push_back({glm::vec3(mid, 0), glm::vec3(glm::normalize(mid - centroid), 0), {0, 0, 1}, 0.5f});
       }
       break;
     }

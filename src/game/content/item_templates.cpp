@@ -2,7 +2,6 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
-#include "engine/physics/convex_hull_collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -14,7 +13,7 @@
 namespace brimlo {
 namespace {
 
-// Balls, capsules and cones lying on their side roll to a stop, so that a pile soon sleeps.
+// Balls and capsules lying on their side roll to a stop, so that a pile soon sleeps.
 constexpr float kItemRollingFriction = 0.03f;
 
 void AddCollider(engine::SceneObject& object, const ItemCollider& collider) {
@@ -27,9 +26,6 @@ void AddCollider(engine::SceneObject& object, const ItemCollider& collider) {
       break;
     case ItemCollider::Type::Capsule:
       object.AddComponent<engine::CapsuleCollider>(collider.radius, collider.height);
-      break;
-    case ItemCollider::Type::Hull:
-      object.AddComponent<engine::ConvexHullCollider>(collider.points);
       break;
   }
 }

@@ -34,14 +34,6 @@ glm::vec3 HalfSize(const ItemCollider& collider) {
       return glm::vec3(collider.radius);
     case ItemCollider::Type::Capsule:
       return {collider.radius, collider.height / 2, collider.radius};
-    case ItemCollider::Type::Hull: {
-      glm::vec3 low(0.0f), high(0.0f);
-      for (const glm::vec3& p : collider.points) {
-        low = glm::min(low, p);
-        high = glm::max(high, p);
-      }
-      return (high - low) / 2.0f;
-    }
   }
   return glm::vec3(0.0f);
 }
@@ -132,18 +124,14 @@ TEST(ItemCatalogueTest, CollidersAreCheapAndAboutOneUnitAcross) {
     EXPECT_LE(longest, 1.2f);
     EXPECT_LE(longest / shortest, 2.5f);  // nothing thin or long that would keep a pile from sleeping
     EXPECT_GT(kind.mass, 0.0f);
-    if (kind.collider.type == ItemCollider::Type::Hull) {
-      EXPECT_GE(kind.collider.points.size(), 4u);
-      EXPECT_LE(kind.collider.points.size(), 16u);
-    }
   }
 }
 
 TEST(ItemCatalogueTest, PrimitiveShapesGetPrimitiveColliders) {
   const std::pair<ItemShape, ItemCollider::Type> cases[] = {
-      {ItemShape::Cube, ItemCollider::Type::Box},        {ItemShape::Sphere, ItemCollider::Type::Sphere},
-      {ItemShape::Capsule, ItemCollider::Type::Capsule}, {ItemShape::Cylinder, ItemCollider::Type::Hull},
-      {ItemShape::Cone, ItemCollider::Type::Hull},
+      {ItemShape::Cube, ItemCollider::Type::Box},
+      {ItemShape::Sphere, ItemCollider::Type::Sphere},
+      {ItemShape::Capsule, ItemCollider::Type::Capsule},
   };
   for (auto [shape, type] : cases) EXPECT_EQ(ColliderFor(shape).type, type) << ShapeName(shape);
 }

@@ -15,7 +15,7 @@
 namespace brimlo {
 namespace {
 
-// The box around a collider's points, in the item's local units.
+// The box around a collider, in the item's local units.
 void ColliderBounds(const ItemCollider& c, glm::vec3& lo, glm::vec3& hi) {
   switch (c.type) {
     case ItemCollider::Type::Box:
@@ -29,13 +29,6 @@ void ColliderBounds(const ItemCollider& c, glm::vec3& lo, glm::vec3& hi) {
     case ItemCollider::Type::Capsule:
       lo = {-c.radius, -c.height / 2, -c.radius};
       hi = {c.radius, c.height / 2, c.radius};
-      return;
-    case ItemCollider::Type::Hull:
-      lo = hi = c.points.front();
-      for (const glm::vec3& p : c.points) {
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-      }
       return;
   }
 }
