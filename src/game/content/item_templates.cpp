@@ -13,8 +13,13 @@
 namespace brimlo {
 namespace {
 
-// Balls and capsules lying on their side roll to a stop, so that a pile soon sleeps.
-constexpr float kItemRollingFriction = 0.03f;
+// Balls and capsules lying on their side roll to a stop, so that a pile soon sleeps. Boxes do not
+// roll: friction against turning would only add rows to every contact's solve.
+constexpr float kRollingFriction = 0.03f;
+
+float RollingFrictionOf(const ItemCollider& collider) {
+  return collider.type == ItemCollider::Type::Box ? 0.0f : kRollingFriction;
+}
 
 void AddCollider(engine::SceneObject& object, const ItemCollider& collider) {
   switch (collider.type) {
@@ -42,7 +47,7 @@ std::unique_ptr<ItemTemplate> MakeTemplate(const ItemKind& kind, bool tutorial) 
     auto& renderer = object.AddComponent<engine::MeshRenderer>();
     renderer.mesh = ItemTemplates::MeshName(kind, tutorial);
     renderer.colour = glm::vec4(ColourRgb(kind.colour), 1.0f);
-    object.AddComponent<engine::RigidBody>(kind.mass).SetRollingFriction(kItemRollingFriction);
+    object.AddComponent<engine::RigidBody>(kind.mass).SetRollingFriction(RollingFrictionOf(kind.collider));
     AddCollider(object, kind.collider);
     object.AddComponent<engine::Outline>();
     auto& touch = object.AddComponent<ItemTouch>();
