@@ -9,13 +9,10 @@ layout(location = 2) in vec2 aDecalUv;
 layout(location = 3) in vec4 aColour;
 layout(location = 4) in float aDecalLayer;
 uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
-uniform float uNormalOffset;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vDecalUv;
-out vec4 vColour;
-out vec4 vShadow;
+flat out vec4 vColour;
 flat out float vDecalLayer;
 flat out float vReceives;
 void main() {
@@ -25,8 +22,6 @@ void main() {
   vColour = aColour;
   vDecalLayer = aDecalLayer;
   vReceives = aNormal.w;
-  // Looking the shadow up a little off the surface keeps flat faces free of shadow acne.
-  vShadow = uLightViewProjection * vec4(aPosition + aNormal.xyz * uNormalOffset, 1.0);
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -35,11 +30,12 @@ const char* const kMeshFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vDecalUv;
-in vec4 vColour;
-in vec4 vShadow;
+flat in vec4 vColour;
 flat in float vDecalLayer;
 flat in float vReceives;
 uniform sampler2DShadow uShadowMap;
+uniform mat4 uLightViewProjection;
+uniform float uNormalOffset;
 uniform sampler2DArray uDecals;
 uniform vec3 uLightDirection;  // towards the light, unit length
 uniform vec3 uLightColour;
@@ -53,8 +49,10 @@ layout(location = 0) out vec4 fragColour;
 
 // The share of the light that reaches the point: four filtered taps, each blending four
 // comparisons, make the edge soft.
-float Lit() {
-  vec3 s = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+float Lit(vec3 n) {
+  // Looking the shadow up a little off the surface keeps flat faces free of shadow acne.
+  vec4 shadow = uLightViewProjection * vec4(vWorld + n * uNormalOffset, 1.0);
+  vec3 s = shadow.xyz / shadow.w * 0.5 + 0.5;
   if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
   vec2 d = uShadowTexel * 0.6;
   return 0.25 * (texture(uShadowMap, vec3(s.xy + vec2(-d.x, -d.y), s.z)) +
@@ -83,7 +81,7 @@ void main() {
 #endif
   vec3 n = normalize(vNormal);
   vec3 v = normalize(uCameraPosition - vWorld);
-  float shade = vReceives > 0.5 ? mix(1.0, Lit(), uShadowStrength) : 1.0;
+  float shade = vReceives > 0.5 ? mix(1.0, Lit(n), uShadowStrength) : 1.0;
   // Lighting adds up in linear light; squaring is close enough to the display curve here.
   vec3 albedo = base * base;
   vec3 ambient = mix(uGroundColour, uSkyColour, n.y * 0.5 + 0.5);
