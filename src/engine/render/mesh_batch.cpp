@@ -53,10 +53,7 @@ void MeshBatch::Begin() {
   placed_ = 0;
   lastOrder_.swap(order_);
   order_.clear();
-  vertices_.clear();
-  for (std::vector<uint32_t>& part : partIndices_) part.clear();
-  shadowVertices_.clear();
-  shadowIndices_.clear();
+  repeating_ = true;
   lastOutlineVertices_.swap(outlineVertices_);
   lastOutlineIndices_.swap(outlineIndices_);
   outlineVertices_.clear();
@@ -111,17 +108,44 @@ void MeshBatch::Place(Cached& cached) const {
   }
 }
 
+MeshBatch::Lengths MeshBatch::Now() const {
+  Lengths now;
+  now.vertices = vertices_.size();
+  for (std::size_t part = 0; part < 3; ++part) now.parts[part] = partIndices_[part].size();
+  now.shadowVertices = shadowVertices_.size();
+  now.shadowIndices = shadowIndices_.size();
+  return now;
+}
+
+void MeshBatch::CutTo(const Lengths& lengths) {
+  vertices_.resize(lengths.vertices);
+  for (std::size_t part = 0; part < 3; ++part) partIndices_[part].resize(lengths.parts[part]);
+  shadowVertices_.resize(lengths.shadowVertices);
+  shadowIndices_.resize(lengths.shadowIndices);
+}
+
 void MeshBatch::Add(const MeshDraw& draw, const std::shared_ptr<Component>& source, uint64_t version) {
   Cached& cached = cache_[source.get()];
+  bool placed = false;
   if (!Same(cached, draw, source, version)) {
     cached.source = source;
     cached.version = version;
     cached.draw = draw;
     Place(cached);
     ++placed_;
+    placed = true;
   }
   cached.frame = frame_;
+  const std::size_t at = order_.size();
   order_.push_back(source.get());
+  if (repeating_) {
+    if (!placed && at < lastOrder_.size() && lastOrder_[at] == source.get()) return;
+    // From here on the lists differ from last frame's; what came before this draw stays.
+    repeating_ = false;
+    CutTo(starts_[at]);
+    starts_.resize(at);
+  }
+  starts_.push_back(Now());
 
   const auto base = static_cast<uint32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), cached.vertices.begin(), cached.vertices.end());
@@ -160,13 +184,20 @@ IndexRange MeshBatch::AddOutline(const MeshDraw& draw, const glm::vec4& colour, 
 
 bool MeshBatch::End() {
   std::erase_if(cache_, [this](const auto& entry) { return entry.second.frame != frame_; });
+  outlinesChanged_ = outlineVertices_ != lastOutlineVertices_ || outlineIndices_ != lastOutlineIndices_;
+  if (repeating_) {
+    if (order_.size() == lastOrder_.size()) return false;
+    // Last frame's first draws, and no more.
+    CutTo(starts_[order_.size()]);
+    starts_.resize(order_.size());
+  }
+  starts_.push_back(Now());
   indices_.clear();
   for (std::size_t part = 0; part < 3; ++part) {
     parts_[part] = {static_cast<uint32_t>(indices_.size()), static_cast<uint32_t>(partIndices_[part].size())};
     indices_.insert(indices_.end(), partIndices_[part].begin(), partIndices_[part].end());
   }
-  outlinesChanged_ = outlineVertices_ != lastOutlineVertices_ || outlineIndices_ != lastOutlineIndices_;
-  return placed_ > 0 || order_ != lastOrder_;
+  return true;
 }
 
 void WorldBounds(const MeshData& mesh, const glm::mat4& model, glm::vec3& min, glm::vec3& max) {

@@ -63,7 +63,9 @@ enum class BatchPart { Decal, Plain, Translucent };
 // The frame's meshes turned into world space in three lists: the lit meshes, the shadow casters
 // (positions only) and the outlines. A draw from the same source as last frame, placed the same
 // (its transform's version unchanged), reuses last frame's vertices; a frame whose draws all did,
-// in the same order, leaves the batch as it was, and the buffers need not be sent again.
+// in the same order, leaves the batch as it was, and the buffers need not be sent again. The lists
+// are kept from frame to frame: as long as a frame's draws repeat last frame's, nothing is copied,
+// and from the first that differs on, the lists are built anew.
 class MeshBatch {
  public:
   void Begin();
@@ -100,12 +102,23 @@ class MeshBatch {
     std::vector<uint32_t> decalIndices, plainIndices;
     int64_t frame = 0;
   };
+  // How long each list was before a draw's share went in.
+  struct Lengths {
+    std::size_t vertices = 0, parts[3] = {0, 0, 0}, shadowVertices = 0, shadowIndices = 0;
+  };
   bool Same(const Cached& cached, const MeshDraw& draw, const std::shared_ptr<Component>& source,
             uint64_t version) const;
   void Place(Cached& cached) const;
+  Lengths Now() const;
+  void CutTo(const Lengths& lengths);
 
   std::unordered_map<const Component*, Cached> cache_;
   std::vector<const Component*> order_, lastOrder_;
+  // Before each of last frame's draws, and after the last one.
+  std::vector<Lengths> starts_{Lengths{}};
+  // Whether this frame's draws so far were last frame's, in its order, none placed anew: their
+  // shares of the lists are still in place.
+  bool repeating_ = true;
   std::vector<BatchVertex> vertices_;
   std::vector<uint32_t> partIndices_[3];
   std::vector<uint32_t> indices_;

@@ -141,6 +141,57 @@ TEST_F(Batch, ANewOrderOrAChangedLookCountsAsAChange) {
   EXPECT_EQ(batch.Vertices()[box.vertices.size()].colour[1], 0);
 }
 
+// The lists kept from frame to frame hold what a batch built afresh would, whichever draw of last
+// frame's is the first to differ.
+TEST_F(Batch, KeptListsMatchOnesBuiltAfresh) {
+  const MeshData small = Box(0.5f);
+  std::vector<std::shared_ptr<Component>> sources;
+  for (int i = 0; i < 4; ++i) sources.push_back(NewSource());
+  struct Shown {
+    int source;
+    float x;
+    uint64_t version;
+  };
+  auto add = [&](MeshBatch& to, const Shown& shown) {
+    MeshDraw draw = DrawOf(shown.source % 2 ? small : box, {shown.x, 0, 0});
+    draw.shadowCaster = shown.source == 2 ? &caster : nullptr;
+    draw.castShadows = shown.source != 3;
+    to.Add(draw, sources[static_cast<std::size_t>(shown.source)], shown.version);
+  };
+  const std::vector<std::pair<const char*, std::vector<Shown>>> frames = {
+      {"first", {{0, 0, 1}, {1, 2, 1}, {2, 4, 1}, {3, 6, 1}}},
+      {"the same again", {{0, 0, 1}, {1, 2, 1}, {2, 4, 1}, {3, 6, 1}}},
+      {"the last one gone", {{0, 0, 1}, {1, 2, 1}, {2, 4, 1}}},
+      {"one more at the end", {{0, 0, 1}, {1, 2, 1}, {2, 4, 1}, {3, 7, 2}}},
+      {"one in the middle moved", {{0, 0, 1}, {1, 3, 2}, {2, 4, 1}, {3, 7, 2}}},
+      {"two swapped", {{0, 0, 1}, {2, 4, 1}, {1, 3, 2}, {3, 7, 2}}},
+      {"the first one gone", {{2, 4, 1}, {1, 3, 2}, {3, 7, 2}}},
+      {"none", {}},
+      {"back again", {{0, 0, 3}, {1, 3, 2}}},
+  };
+  for (const auto& [what, shown] : frames) {
+    MeshBatch fresh;
+    batch.Begin();
+    fresh.Begin();
+    for (const Shown& s : shown) {
+      add(batch, s);
+      add(fresh, s);
+    }
+    batch.End();
+    fresh.End();
+    ASSERT_EQ(batch.Vertices().size(), fresh.Vertices().size()) << what;
+    for (std::size_t i = 0; i < fresh.Vertices().size(); ++i)
+      ASSERT_EQ(batch.Vertices()[i].position, fresh.Vertices()[i].position) << what << ", corner " << i;
+    EXPECT_EQ(batch.Indices(), fresh.Indices()) << what;
+    for (BatchPart part : {BatchPart::Decal, BatchPart::Plain, BatchPart::Translucent}) {
+      EXPECT_EQ(batch.Part(part).first, fresh.Part(part).first) << what;
+      EXPECT_EQ(batch.Part(part).count, fresh.Part(part).count) << what;
+    }
+    EXPECT_EQ(batch.ShadowVertices(), fresh.ShadowVertices()) << what;
+    EXPECT_EQ(batch.ShadowIndices(), fresh.ShadowIndices()) << what;
+  }
+}
+
 TEST_F(Batch, ASourceGoneIsNotMistakenForANewOneAtTheSameAddress) {
   auto a = NewSource();
   batch.Begin();
