@@ -150,4 +150,19 @@ MeshData MeshBuilder::Build() const {
   return mesh;
 }
 
+MeshData SharePositions(const MeshData& mesh) {
+  MeshData shared;
+  shared.boundsMin = mesh.boundsMin;
+  shared.boundsMax = mesh.boundsMax;
+  std::unordered_map<PositionKey, uint32_t, PositionHash> index;
+  shared.indices.reserve(mesh.indices.size());
+  for (uint32_t corner : mesh.indices) {
+    const glm::vec3& position = mesh.vertices[corner].position;
+    auto [it, added] = index.try_emplace(KeyOf(position), static_cast<uint32_t>(shared.vertices.size()));
+    if (added) shared.vertices.push_back({position});
+    shared.indices.push_back(it->second);
+  }
+  return shared;
+}
+
 }  // namespace engine

@@ -30,6 +30,11 @@ struct MeshData {
   std::size_t TriangleCount() const { return indices.size() / 3; }
 };
 
+// The same triangles with every position used once: corners that differ only in normal or decal
+// coordinates become one. All the shadow pass reads is positions, and a software renderer pays for
+// every corner it transforms.
+MeshData SharePositions(const MeshData& mesh);
+
 // A plane that prints a mesh's decal: triangles facing along `normal` (within about 60 degrees)
 // get decal coordinates from their projection onto it, centred on `centre`, `size` across, with
 // `up` towards the picture's top. A triangle takes the projector it faces most squarely, the

@@ -1,5 +1,7 @@
 #include "engine/render/mesh_library.h"
 
+#include <utility>
+
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -25,9 +27,11 @@ const MeshLibrary::Model* MeshLibrary::Find(std::string_view name) {
     return nullptr;
   }
   Entry& entry = it->second;
-  if (!entry.made)
-    entry.made = std::make_unique<Model>(
-        Model{entry.make(), entry.shadowCaster ? entry.shadowCaster() : MeshData{}, entry.decal});
+  if (!entry.made) {
+    MeshData mesh = entry.make();
+    MeshData caster = SharePositions(entry.shadowCaster ? entry.shadowCaster() : mesh);
+    entry.made = std::make_unique<Model>(Model{std::move(mesh), std::move(caster), entry.decal});
+  }
   if (entry.made->mesh.Empty()) {
     Complain(name, "no triangles in the mesh");
     return nullptr;

@@ -26,8 +26,8 @@ class MeshLibrary {
 
   struct Model {
     MeshData mesh;
-    // A simpler mesh of about the same outline that stands in for it in the shadow pass; empty to
-    // cast with the mesh itself. Shadows are soft, so a few dozen triangles do.
+    // What stands in for the mesh in the shadow pass, positions only: the registered simpler mesh
+    // of about the same outline (shadows are soft, so a few dozen triangles do), or else the mesh.
     MeshData shadowCaster;
     std::string decal;  // empty for none
   };

@@ -27,7 +27,14 @@ TEST(MeshLibrary, MakesAMeshOnlyWhenFirstAskedAndOnce) {
   const MeshLibrary::Model* model = library.Find("box");
   ASSERT_NE(model, nullptr);
   EXPECT_EQ(model->decal, "mark");
-  EXPECT_TRUE(model->shadowCaster.Empty());
+  // Without a simpler mesh the box casts its own triangles, each of its eight corners sent once
+  // (the mesh itself has three apiece, one for each face's normal).
+  EXPECT_EQ(model->mesh.vertices.size(), 24u);
+  EXPECT_EQ(model->shadowCaster.vertices.size(), 8u);
+  EXPECT_EQ(model->shadowCaster.indices.size(), model->mesh.indices.size());
+  for (std::size_t i = 0; i < model->mesh.indices.size(); ++i)
+    EXPECT_EQ(model->shadowCaster.vertices[model->shadowCaster.indices[i]].position,
+              model->mesh.vertices[model->mesh.indices[i]].position);
   EXPECT_EQ(library.Find("box"), model);
   EXPECT_EQ(made, 1);
 }
