@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-// Corners closer than this count as one position when outline normals are averaged.
+// Corners closer than this count as one position: for the outline normals and the shadow pass.
 constexpr float kWeldGrid = 1e-4f;
 
 struct PositionKey {
