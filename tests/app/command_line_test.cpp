@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "support/child_process.h"
 #include "support/new_player_record.h"
@@ -60,7 +59,8 @@ TEST(CommandLine, ARunThatEndsDuringTheSplashStoresNothing) {
 TEST(CommandLine, SigtermQuitsAndSaves) {
   TempDir dir;
   testing::ChildProcess game({BRIMLO_BIN, "--headless", "--data-dir", dir.path().string()});
-  std::this_thread::sleep_for(std::chrono::milliseconds(3800));
+  // Once the record is read, the menu's scene loads; a quit from then on has a record to save.
+  ASSERT_TRUE(game.WaitForErr("Scene Gameplay loaded", std::chrono::minutes(2))) << game.Err();
   game.Signal(SIGTERM);
   ASSERT_EQ(game.Wait(), 0) << game.Err();
   ExpectNewRecordFormat(StoredRecord(dir));

@@ -58,6 +58,23 @@ void ChildProcess::Signal(int signal) const {
   kill(pid_, signal);
 }
 
+bool ChildProcess::WaitForErr(std::string_view text, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (err_.find(text) == std::string::npos) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (errFd_ < 0 || left.count() <= 0) return false;
+    pollfd fd = {errFd_, POLLIN, 0};
+    const int ready = poll(&fd, 1, static_cast<int>(left.count()));
+    if (ready < 0 && errno != EINTR) return false;
+    if (ready > 0 && !ReadSome(errFd_, err_)) {
+      close(errFd_);
+      errFd_ = -1;
+    }
+  }
+  return true;
+}
+
 bool ChildProcess::ReadLine(std::string& line) {
   for (;;) {
     auto end = pendingOut_.find('\n');

@@ -1,6 +1,9 @@
 #pragma once
 #include <sys/types.h>
+
+#include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brimlo::testing {
@@ -16,6 +19,10 @@ class ChildProcess {
   void Signal(int signal) const;
   // Waits for the end, reading all output; returns the exit code, or 128 + the signal number.
   int Wait();
+  // Reads standard error until it holds the text (true), or until it ends or the limit passes
+  // (false): a test waits for what the program says it has done, not for a guess of how long that
+  // takes on a busy machine.
+  bool WaitForErr(std::string_view text, std::chrono::milliseconds limit);
   // Reads one line of standard output; false at its end.
   bool ReadLine(std::string& line);
   const std::string& Out() const { return out_; }

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <glm/gtc/quaternion.hpp>
 #include <set>
-#include <thread>
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -135,7 +134,8 @@ TEST_F(Screenshots, AnEsContextDrawsTheSamePicture) {
 
 TEST_F(Screenshots, SigtermInTheWindowQuitsAndSaves) {
   ChildProcess game({BRIMLO_BIN, "--data-dir", dir.path().string(), "--window", "270x480"});
-  std::this_thread::sleep_for(std::chrono::milliseconds(4500));
+  // Once the record is read, the menu's scene loads; a quit from then on has a record to save.
+  ASSERT_TRUE(game.WaitForErr("Scene Gameplay loaded", std::chrono::minutes(2))) << game.Err();
   game.Signal(SIGTERM);
   ASSERT_EQ(game.Wait(), 0) << game.Err();
   EXPECT_NE(game.Err().find("Drawing with"), std::string::npos) << game.Err();

@@ -6,6 +6,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/window_loop.h"
 #include "gl_fixture.h"
+#include "png_reading.h"
 #include "support/temp_dir.h"
 
 namespace brimlo::testing {
@@ -109,6 +110,26 @@ TEST_F(WindowEvents, AScreenshotRunDrawsItsFramesInFixedStepsAndWritesTheLast) {
   EXPECT_NEAR(runtime.Time().time, 5.0 / 60.0, 1e-9);
   EXPECT_GT(std::filesystem::file_size(dir.path() / "shot.png"), 100u);
   EXPECT_EQ(listener->quits, 1);
+}
+
+// Ends the game from its own frame, as the game does when the player leaves it.
+struct QuitAtFrame : engine::Component {
+  int64_t frame = 3;
+  void Update() override {
+    if (GetRuntime().Time().frameCount >= frame) GetRuntime().Quit();
+  }
+};
+
+TEST_F(WindowEvents, AScreenshotRunThatTheGameEndsEarlyDrawsTheFrameItEndedIn) {
+  TempDir dir;
+  runtime.CreateObject("quitter").AddComponent<QuitAtFrame>();
+  engine::WindowLoop loop{600, dir.path() / "shot.png", true};
+  bool written = false;
+  EXPECT_LT(loop.Run(runtime, *window, &written), 10);
+  ASSERT_TRUE(written) << "the frames before the last run undrawn; the one the game ended in is drawn";
+  const engine::Bitmap shot = ReadPng(dir.path() / "shot.png");
+  EXPECT_EQ(shot.width, 300);
+  EXPECT_EQ(shot.height, 500);
 }
 
 TEST_F(WindowEvents, AScreenshotThatCannotBeWrittenIsReported) {

@@ -69,6 +69,8 @@ ShootingSession::ShootingSession(glm::ivec2 size, const PlayerData& record, std:
   look.vsync = false;
   window_ = engine::WindowBackend::Open(runtime_, look);
   if (!window_) return;
+  // Only the shots are drawn; the frames that reach them run undrawn.
+  window_->GetRenderer().SetSkipping(true);
   InstallLooks(runtime_);
   InstallGame(runtime_);
 }
@@ -144,10 +146,12 @@ ItemTouch* ShootingSession::ReachableItem(int kind) {
 }
 
 bool ShootingSession::Shoot(std::string_view name) {
+  engine::Renderer& renderer = window_->GetRenderer();
   window_->PumpEvents();
+  renderer.SetSkipping(false);
   runtime_.Frame(kFrame);
-  const bool written =
-      engine::WritePng(outFolder_ / (std::string(name) + ".png"), window_->GetRenderer().ReadPixels());
+  const bool written = engine::WritePng(outFolder_ / (std::string(name) + ".png"), renderer.ReadPixels());
+  renderer.SetSkipping(true);
   window_->Present();
   if (written) engine::log::Info("Wrote {}.png", name);
   return written;

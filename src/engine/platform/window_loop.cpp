@@ -14,18 +14,27 @@ int64_t WindowLoop::Run(Runtime& runtime, WindowBackend& window, bool* screensho
   FramePacer pacer;
   int64_t run = 0;
   bool written = false;
+  Renderer& renderer = window.GetRenderer();
   while (!runtime.QuitRequested() && (!frames || run < *frames)) {
     window.PumpEvents();
     if (window.CloseRequested() || QuitSignalled()) break;
     const double seconds = fixedSteps ? kFrame : pacer.Wait(runtime.Time().targetFrameRate);
+    // A screenshot run keeps one picture: the frames before it run undrawn, which costs a software
+    // renderer most of the run's time.
+    renderer.SetSkipping(screenshot && !(frames && run + 1 == *frames));
     runtime.Frame(seconds);
     ++run;
     // The frame count's last frame, or the one in which the game quit, is the picture; read before
     // presenting, for after the swap the back buffer's content is undefined.
     const bool last = (frames && run == *frames) || runtime.QuitRequested();
-    if (screenshot && last) written = WritePng(*screenshot, window.GetRenderer().ReadPixels());
+    if (screenshot && last) {
+      renderer.SetSkipping(false);
+      if (!(frames && run == *frames)) renderer.Draw();
+      written = WritePng(*screenshot, renderer.ReadPixels());
+    }
     window.Present();
   }
+  renderer.SetSkipping(false);
   runtime.Quit();
   if (screenshotWritten) *screenshotWritten = written;
   return run;

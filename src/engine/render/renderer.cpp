@@ -34,7 +34,7 @@ void Renderer::ForgetScene() {
 }
 
 void Renderer::Draw() {
-  if (!Ready() || !visible_) return;
+  if (!Ready() || !visible_ || skipping_) return;
   const Screen& screen = runtime_.Module<Screen>();
   const int width = screen.Width(), height = screen.Height();
   target_.Resize(options_.windowFramebuffer, width, height, options_.samples);

@@ -43,6 +43,9 @@ class Renderer : public FrameSystem {
   void ForgetScene();
   // A window in the background draws nothing.
   void SetVisible(bool visible) { visible_ = visible; }
+  // A run that keeps only some frames' pictures (a screenshot run) leaves the others undrawn: the
+  // frames still run, only the drawing waits until a picture is wanted.
+  void SetSkipping(bool skipping) { skipping_ = skipping; }
   // The last frame as drawn, rows from the top; call it before the window presents the frame.
   Bitmap ReadPixels() const { return target_.Read(); }
   const DrawStats& Stats() const { return stats_; }
@@ -56,6 +59,7 @@ class Renderer : public FrameSystem {
   FrameTarget target_;
   DrawStats stats_;
   bool visible_ = true;
+  bool skipping_ = false;
   int errorReports_ = 0;
 };
 
