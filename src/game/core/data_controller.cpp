@@ -5,8 +5,11 @@
 #include "engine/platform/json_record.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
+#include "game/content/item_catalogue.h"
 #include "game/content/scene_names.h"
 #include "game/core/constants.h"
+#include "game/core/unlocked_kinds.h"
+#include "game/services/remote_config/remote_config_controller.h"
 
 namespace brimlo {
 
@@ -26,16 +29,19 @@ engine::Routine DataController::ILoadAfterSplash() {
 
 void DataController::SetLevel(int32_t value) {
   playerData_.level = value;
+  RequestSave();
   OnLevelChange.Invoke();
 }
 
 void DataController::SetGold(int32_t value) {
   playerData_.gold = value;
+  RequestSave();
   OnGoldChange.Invoke();
 }
 
 void DataController::SetStar(int32_t value) {
   playerData_.star = value;
+  RequestSave();
   OnStarChange.Invoke();
 }
 
@@ -45,6 +51,7 @@ int32_t DataController::UfoCount() const {
 
 void DataController::SetUfoCount(int32_t value) {
   playerData_.ufoCount = std::clamp(value, 0, 3);
+  RequestSave();
   OnUfoCountChange.Invoke();
 }
 
@@ -65,6 +72,9 @@ PlayerData DataController::ReadStoredRecord() {
 
 void DataController::Load() {
   playerData_ = ReadStoredRecord();
+  if (UnlockedKinds::Repair(playerData_, *RemoteConfigController::Instance().levelData(),
+                            static_cast<int32_t>(ItemCatalogue::Kinds().size())))
+    RequestSave();
   dataLoaded_ = true;
   LoadScene();
 }
@@ -73,10 +83,19 @@ void DataController::LoadScene() {
   GetRuntime().LoadScene(SceneNames::Gameplay);
 }
 
+bool DataController::WriteRecord() {
+  savePending_ = false;
+  return GetRuntime().Platform().Prefs().SetString(Constants::PP_PLAYER_DATA,
+                                                   engine::json::WriteRecord(playerData_));
+}
+
+void DataController::LateUpdate() {
+  if (savePending_ && dataLoaded_) WriteRecord();
+}
+
 void DataController::Save() {
   if (!dataLoaded_) return;
-  GetRuntime().Platform().Prefs().SetString(Constants::PP_PLAYER_DATA,
-                                            engine::json::WriteRecord(playerData_));
+  WriteRecord();
   GeneratePushNotifications();
 }
 

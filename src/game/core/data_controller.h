@@ -8,8 +8,8 @@
 namespace brimlo {
 
 // Owns the player record and drives start-up: waits on the splash scene, loads the record from the
-// preference store and opens the gameplay scene. Writes the record back when the game goes to the
-// background or quits.
+// preference store and opens the gameplay scene. Writes the record back at every save point a
+// player would mind losing (at most once a frame) and when the game goes to the background or quits.
 class DataController : public Torvik::Tools::Singleton<DataController> {
  public:
   static constexpr double kSplashSeconds = 3.0;
@@ -35,7 +35,12 @@ class DataController : public Torvik::Tools::Singleton<DataController> {
   engine::Event<> OnUfoCountChange;
 
   void Load();
+  // Writes the record and rebuilds the reminders: on going to the background and on quitting.
   void Save();
+  // A save point: the record is written at the end of this frame, once however often it is asked.
+  // The setters of level, gold, stars and the UFO meter ask for it themselves; whoever changes
+  // another field the player would mind losing (a setting, a daily offer used) asks after it.
+  void RequestSave() { savePending_ = true; }
   void LoadDataDefault() { playerData_ = PlayerData{}; }
   void LoadScene();
   void GeneratePushNotifications();
@@ -44,16 +49,20 @@ class DataController : public Torvik::Tools::Singleton<DataController> {
  protected:
   void Awake() override;
   void Start() override;
+  void LateUpdate() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
  private:
+  // Writes the record under its key; false when the store refused it.
+  bool WriteRecord();
   engine::Routine ILoadAfterSplash();
   // Reads the stored record; a damaged one is kept aside under another key and a new record starts.
   PlayerData ReadStoredRecord();
 
   PlayerData playerData_;
   bool dataLoaded_ = false;
+  bool savePending_ = false;
 };
 
 }  // namespace brimlo

@@ -70,6 +70,8 @@ class GameplayController : public Torvik::Tools::Singleton<GameplayController> {
   float timeCombo = 0;
   float timeComboMax = 0;
   int currentStarBonus = 0;
+  // How many item kinds the last won level unlocked; the new-pack panel shows them.
+  int newKinds = 0;
   bool useMagnet = false;
   bool useTime = false;
   bool usingMagnet = false;

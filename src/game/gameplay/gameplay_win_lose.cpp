@@ -6,6 +6,7 @@
 #include "engine/ui/text_label.h"
 #include "game/ads/ads_controller.h"
 #include "game/core/data_controller.h"
+#include "game/core/unlocked_kinds.h"
 #include "game/gameplay/flying_item.h"
 #include "game/gameplay/gameplay_controller.h"
 #include "game/gameplay/item_controller.h"
@@ -88,13 +89,17 @@ void GameplayController::OnLevelUp() {
   PlayerData& player = data.GetPlayerData();
   data.SetLevel(player.level + 1);
   const int L = player.level;
+  // The won level's stars (at x1: the claim panel pays only what its multiplier adds) and its new
+  // kinds are the player's now, whatever panel the player leaves the game at.
+  data.SetStar(player.star + currentStarBonus);
+  const auto tables = RemoteConfigController::Instance().levelData();
+  const auto catalogue = static_cast<int32_t>(ItemController::Instance().itemTemplates.size());
+  newKinds = UnlockedKinds::UnlockPack(player, L, *tables, catalogue);
   MainMenuController& menu = MainMenuController::Instance();
   if (L >= 5) {
     Open(menu.claimStarPanel);
   } else {
-    data.SetStar(player.star + currentStarBonus);
-    const auto tables = RemoteConfigController::Instance().levelData();
-    if (tables->objectAddQty[static_cast<std::size_t>(L - 1)] != 0) menu.OnOpenNewPack();
+    if (UnlockedKinds::PackDue(L, *tables)) menu.OnOpenNewPack();
     Open(menu.nextStagePanel);
   }
   if ((player.loseCount > 7 || player.loseCount == 2) && L >= 30) player.loseCount += 1;

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/ads/ads_controller.h"
 #include "game/core/data_controller.h"
+#include "game/core/unlocked_kinds.h"
 #include "game/gameplay/gameplay_controller.h"
 #include "game/services/analytics/tracking.h"
 #include "game/services/remote_config/remote_config_controller.h"
@@ -23,15 +24,6 @@ using Torvik::Tools::Tools;
 
 constexpr float kCountSeconds = 1;
 constexpr float kClaimAfterCountSeconds = 0.5f;
-// From this level index on, a new item pack comes every tenth level.
-constexpr int kPackEveryTenthFrom = 30;
-
-// Whether winning the level that made the index `level` unlocks a new item pack.
-bool PackDue(int level) {
-  if (level >= kPackEveryTenthFrom) return level % 10 == 0;
-  const auto& qty = RemoteConfigController::Instance().levelData()->objectAddQty;
-  return level >= 1 && qty[static_cast<std::size_t>(level - 1)] != 0;
-}
 
 }  // namespace
 
@@ -96,14 +88,17 @@ engine::Routine ClaimStarPanel::IStartX2() {
 void ClaimStarPanel::Claim() {
   GameplayController::Instance().currentStarBonus *= realMultiplier;
   DataController& data = DataController::Instance();
-  data.SetStar(data.Star() + realMultiplier * starEarn);
+  // The level-up paid the stars once; a multiplier adds the rest.
+  data.SetStar(data.Star() + (realMultiplier - 1) * starEarn);
   OnClose();
   if (PanelController* next = MainMenuController::Instance().nextStagePanel.Get()) next->OnOpen();
 }
 
 void ClaimStarPanel::OnClose() {
   PanelController::OnClose();
-  if (!PackDue(DataController::Instance().Level())) return;
+  if (!UnlockedKinds::PackDue(DataController::Instance().Level(),
+                              *RemoteConfigController::Instance().levelData()))
+    return;
   MainMenuController::Instance().OnOpenNewPack();
 }
 

@@ -39,6 +39,7 @@ void RescuePanel::OnAction() {
   if (btnAction) btnAction->interactable = false;
   if (used) data.SetGold(data.Gold() - kPrice);
   DailyDay(data.GetPlayerData()) = Today();
+  data.RequestSave();
   Continue();
 }
 

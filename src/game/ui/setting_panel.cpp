@@ -57,6 +57,7 @@ void SettingPanel::ChangeIconVibrate() {
 void SettingPanel::OnChangeSound() {
   PlayerData& player = DataController::Instance().GetPlayerData();
   player.music = !player.music;
+  DataController::Instance().RequestSave();
   SoundController& sound = SoundController::Instance();
   sound.MuteSound(!player.music);
   sound.MuteBGM(!player.music);
@@ -66,6 +67,7 @@ void SettingPanel::OnChangeSound() {
 void SettingPanel::OnChangeVibrate() {
   PlayerData& player = DataController::Instance().GetPlayerData();
   player.vibrate = !player.vibrate;
+  DataController::Instance().RequestSave();
   ChangeIconVibrate();
 }
 

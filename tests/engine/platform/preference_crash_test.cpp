@@ -2,7 +2,6 @@
 // every time the store opens clean with the last reported record or the one after it.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
 
 #include <chrono>
 #include <random>
@@ -13,6 +12,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/preference_store.h"
 #include "support/child_process.h"
+#include "support/store_integrity.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -27,20 +27,6 @@ struct Progress {
     v("level", level);
   }
 };
-
-std::string IntegrityCheck(const fs::path& file) {
-  sqlite3* db = nullptr;
-  std::string result = "cannot open";
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr);
-    const bool row = sqlite3_step(statement) == SQLITE_ROW;
-    result = row ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)) : sqlite3_errmsg(db);
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(db);
-  return result;
-}
 
 int LastReported(const std::string& out) {
   const auto end = out.find_last_not_of('\n');
@@ -77,7 +63,7 @@ TEST(PreferenceCrashTest, KilledWriterLeavesTheLastOrNextCommit) {
       ASSERT_TRUE(engine::json::ReadRecord(store->GetString("PP_PLAYER_DATA", ""), progress));
       EXPECT_TRUE(progress.level == reported || progress.level == reported + 1)
           << "stored " << progress.level << ", last reported " << reported;
-      EXPECT_EQ(IntegrityCheck(file), "ok");
+      EXPECT_EQ(brimlo::testing::IntegrityCheck(file), "ok");
       stored = progress.level;
     }
   }

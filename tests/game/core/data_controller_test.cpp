@@ -78,9 +78,12 @@ TEST(Load, StoredRecordsAreReadLeniently) {
     int ufoCount;
   };
   const Case cases[] = {
-      {"unknown key ignored", R"({"level":7,"futureField":"x"})", 7, 30, 0},
-      {"missing objectUnlocked keeps 30", R"({"level":3,"gold":5})", 3, 30, 0},
+      {"unknown key ignored", R"({"level":1,"futureField":"x"})", 1, 30, 0},
+      {"missing objectUnlocked keeps 30", R"({"gold":5})", 0, 30, 0},
       {"other letter case", R"({"LEVEL":4,"ObjectUnlocked":46,"UFOCOUNT":7})", 4, 46, 3},
+      // Quitting before a won level's pack was shown left such records: the packs of levels 2
+      // and 5 make 46 kinds at level index 7.
+      {"kinds lagging behind the level raised", R"({"level":7,"objectUnlocked":30})", 7, 46, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -55,8 +55,9 @@ TEST_F(ClaimStar, TheMultiplierFollowsThePointerFromTimesFiveInTheMiddleToTimesT
 }
 
 TEST_F(ClaimStar, AMultipliedClaimCountsTheStarsUpThenCreditsThemAndOpensTheNextStage) {
-  Win(6, 12);
   Player().star = 100;
+  Win(6, 12);
+  EXPECT_EQ(Player().star, 112) << "the level-up pays the stars once, whatever the claim";
   ads->videoReady = true;
   PointerAt(200);
   ASSERT_TRUE(ui.Press("ClaimStarPanel/Window/btnClaimX"));
@@ -73,7 +74,7 @@ TEST_F(ClaimStar, AMultipliedClaimCountsTheStarsUpThenCreditsThemAndOpensTheNext
   EXPECT_EQ(counted.front(), "x12");
   EXPECT_EQ(counted.back(), "x36");
   EXPECT_GT(counted.size(), 10u) << "counted up frame by frame";
-  EXPECT_EQ(Player().star, 100) << "credited half a second after the count ends";
+  EXPECT_EQ(Player().star, 112) << "the multiplier's rest is credited half a second after the count ends";
 
   ASSERT_TRUE(play.FramesUntil([&] { return Shows(Menu().nextStagePanel); }, 60));
   EXPECT_EQ(Player().star, 136);

@@ -2,8 +2,10 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/log.h"
+#include "game/core/unlocked_kinds.h"
 #include "game/gameplay/item_controller.h"
 #include "game/gameplay/item_touch.h"
+#include "game/services/remote_config/remote_config_controller.h"
 #include "game/ui/new_pack_panel.h"
 #include "game/ui/panels_fixture.h"
 
@@ -15,9 +17,11 @@ using testing::PanelsFixture;
 struct NewPack : PanelsFixture {
   NewPackPanel& Pack() const { return *dynamic_cast<NewPackPanel*>(Menu().newPackPanel.Get()); }
   int Catalogue() const { return static_cast<int>(ItemController::Instance().itemTemplates.size()); }
-  // Shows the pack of the level that made the index `level`, as the level-up does.
+  // Unlocks and shows the pack of the level that made the index `level`, as the level-up does.
   void OpenAt(int level) {
     Player().level = level;
+    G().newKinds = UnlockedKinds::UnlockPack(Player(), level, *RemoteConfigController::Instance().levelData(),
+                                             Catalogue());
     Menu().OnOpenNewPack();
     Frames(kCloseFrames);
   }
