@@ -13,6 +13,7 @@
 #include "game/services/analytics/tracking.h"
 #include "game/services/remote_config/remote_config_controller.h"
 #include "game/services/sound/sound_controller.h"
+#include "game/tools/saturating_add.h"
 #include "game/tools/tools.h"
 #include "game/ui/main_menu_controller.h"
 #include "game/ui/panel_controller.h"
@@ -86,13 +87,13 @@ engine::Routine GameplayController::IOnWinLevel() {
 void GameplayController::OnLevelUp() {
   DataController& data = DataController::Instance();
   PlayerData& player = data.GetPlayerData();
-  data.SetLevel(player.level + 1);
+  data.SetLevel(Torvik::Tools::SaturatingAdd(player.level, 1, 0, PlayerLimits::kMaxLevel));
   const int L = player.level;
   MainMenuController& menu = MainMenuController::Instance();
   if (L >= 5) {
     Open(menu.claimStarPanel);
   } else {
-    data.SetStar(player.star + currentStarBonus);
+    data.EarnStar(currentStarBonus);
     const auto tables = RemoteConfigController::Instance().levelData();
     if (tables->objectAddQty[static_cast<std::size_t>(L - 1)] != 0) menu.OnOpenNewPack();
     Open(menu.nextStagePanel);

@@ -96,7 +96,7 @@ engine::Routine ClaimStarPanel::IStartX2() {
 void ClaimStarPanel::Claim() {
   GameplayController::Instance().currentStarBonus *= realMultiplier;
   DataController& data = DataController::Instance();
-  data.SetStar(data.Star() + realMultiplier * starEarn);
+  data.EarnStar(realMultiplier * starEarn);
   OnClose();
   if (PanelController* next = MainMenuController::Instance().nextStagePanel.Get()) next->OnOpen();
 }
