@@ -1,5 +1,8 @@
 #include "app/level_starter.h"
 
+#include <algorithm>
+
+#include "engine/platform/log.h"
 #include "engine/scene/runtime.h"
 #include "game/content/scene_names.h"
 #include "game/core/data_controller.h"
@@ -27,8 +30,11 @@ void LevelStarter::Update() {
   MenuNavigation* menu = runtime.FindObjectOfType<MenuNavigation>(true);
   if (menu && !menu->MainMenuShown() && ++framesWaited_ < kMenuPatienceFrames) return;
   PlayerData& player = data->GetPlayerData();
-  player.level = level;
-  player.tutorialState = level > 0 ? 1 : 0;
+  player.level = std::clamp(level, 0, PlayerLimits::kMaxLevel);
+  if (player.level != level)
+    engine::log::Warning("--start-level {} is outside 0 to {}; level {} starts", level,
+                         PlayerLimits::kMaxLevel, player.level);
+  player.tutorialState = player.level > 0 ? 1 : 0;
   if (menu)
     menu->OnPlay();
   else

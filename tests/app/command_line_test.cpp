@@ -66,6 +66,20 @@ TEST(CommandLine, SigtermQuitsAndSaves) {
   ExpectNewRecordFormat(StoredRecord(dir));
 }
 
+TEST(CommandLine, AStartLevelBeyondTheLastIsClampedAndLaterRunsPlayOn) {
+  TempDir dir;
+  const std::string d = dir.path().string();
+  auto first = RunProgram(
+      {BRIMLO_BIN, "--headless", "--start-level", "2147483647", "--autoplay", "1", "--data-dir", d});
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_NE(first.err.find("--start-level 2147483647 is outside 0 to 1000000"), std::string::npos)
+      << first.err;
+  // The next run starts from the level the first one stored.
+  auto second = RunProgram({BRIMLO_BIN, "--headless", "--autoplay", "1", "--data-dir", d});
+  ASSERT_EQ(second.exitCode, 0) << second.err;
+  EXPECT_EQ(nlohmann::json::parse(StoredRecord(dir))["level"], 1000000);
+}
+
 TEST(CommandLine, PrefsSetGetListDelete) {
   TempDir dir;
   const std::string d = dir.path().string();

@@ -28,6 +28,7 @@ const Value* FindKeyIgnoringCase(const Value& object, std::string_view name) {
 
 std::string JoinPath(std::string_view head, const std::string& tail) {
   if (tail.empty()) return std::string(head);
+  if (head.empty()) return tail;
   if (tail.front() == '[') return std::string(head) + tail;
   return std::string(head) + "." + tail;
 }
@@ -39,6 +40,14 @@ void LogUnreadable(const std::string& path) {
     log::Warning("JSON record field '{}' has the wrong type or is out of range; the record was not read",
                  path);
   }
+}
+
+void LogFieldKept(const std::string& path) {
+  log::Warning("JSON record field '{}' has the wrong type or is out of range; it keeps its value", path);
+}
+
+void LogElementLeftOut(const std::string& path) {
+  log::Warning("JSON record list element '{}' has the wrong type or is out of range; it is left out", path);
 }
 
 double ShortestDouble(float value) {

@@ -2,6 +2,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -42,6 +43,17 @@ bool ReadRecord(const V& value, T& out);
 template <Record T>
 bool ReadRecord(std::string_view text, T& out);
 
+// Reads a record field by field, for records where one damaged field must not cost the others.
+// Keys match as for ReadRecord, but a field that cannot be read keeps its current value and a list
+// element that cannot be read in full is left out, each with a warning naming it; nested records
+// are read field by field too. Gives the paths of what was not read ("gold", "boosterDatas[1]"),
+// or nullopt, leaving `out` untouched, when the value (or text) is no object.
+using UnreadPaths = std::vector<std::string>;
+template <Record T, std::same_as<Value> V>
+std::optional<UnreadPaths> ReadRecordFieldByField(const V& value, T& out);
+template <Record T>
+std::optional<UnreadPaths> ReadRecordFieldByField(std::string_view text, T& out);
+
 // The record as an object with its keys in the order of Fields.
 template <Record T>
 Value ToJson(const T& record);
@@ -52,9 +64,11 @@ std::string WriteRecord(const T& record);
 namespace detail {
 
 const Value* FindKeyIgnoringCase(const Value& object, std::string_view name);
-// "boosterDatas" + "[2].qty" -> "boosterDatas[2].qty"; "[2]" + "qty" -> "[2].qty".
+// "boosterDatas" + "[2].qty" -> "boosterDatas[2].qty"; "[2]" + "qty" -> "[2].qty"; "" + "qty" -> "qty".
 std::string JoinPath(std::string_view head, const std::string& tail);
 void LogUnreadable(const std::string& path);
+void LogFieldKept(const std::string& path);
+void LogElementLeftOut(const std::string& path);
 // The float's shortest decimal form as a double, so 0.1f is written as 0.1.
 double ShortestDouble(float value);
 
@@ -159,6 +173,61 @@ bool ReadFields(const Value& object, T& out, std::string& failedPath) {
 }
 
 template <class F>
+void ReadValueFieldByField(const Value& value, F& out, const std::string& path, UnreadPaths& unread);
+
+class FieldByFieldReader {
+ public:
+  FieldByFieldReader(const Value& object, const std::string& path, UnreadPaths& unread)
+      : object_(object), path_(path), unread_(unread) {}
+
+  template <class F>
+  void operator()(std::string_view name, F& field) {
+    const Value* value = FindKeyIgnoringCase(object_, name);
+    if (value != nullptr) ReadValueFieldByField(*value, field, JoinPath(path_, std::string(name)), unread_);
+  }
+
+ private:
+  const Value& object_;
+  const std::string& path_;
+  UnreadPaths& unread_;
+};
+
+// List elements are read whole: half an element (a booster entry without its id) would be worse
+// than none.
+template <class F>
+void ReadValueFieldByField(const Value& value, F& out, const std::string& path, UnreadPaths& unread) {
+  if constexpr (Record<F>) {
+    if (value.is_object()) {
+      FieldByFieldReader reader(value, path, unread);
+      out.Fields(reader);
+      return;
+    }
+  } else if constexpr (IsVector<F>::value) {
+    if (value.is_array()) {
+      F items;
+      for (std::size_t i = 0; i < value.size(); ++i) {
+        typename F::value_type item{};
+        std::string below;
+        if (ReadValue(value[i], item, below)) {
+          items.push_back(std::move(item));
+        } else {
+          unread.push_back(path + "[" + std::to_string(i) + "]");
+          LogElementLeftOut(JoinPath(unread.back(), below));
+        }
+      }
+      out = std::move(items);
+      return;
+    }
+  } else {
+    // A scalar is only written when it reads.
+    std::string below;
+    if (ReadValue(value, out, below)) return;
+  }
+  unread.push_back(path);
+  LogFieldKept(path);
+}
+
+template <class F>
 Value WriteValue(const F& field) {
   if constexpr (std::is_enum_v<F>) {
     return Value(static_cast<std::underlying_type_t<F>>(field));
@@ -212,6 +281,24 @@ template <Record T>
 bool ReadRecord(std::string_view text, T& out) {
   const auto value = ParseLimited(text);
   return value.has_value() && ReadRecord(*value, out);
+}
+
+template <Record T, std::same_as<Value> V>
+std::optional<UnreadPaths> ReadRecordFieldByField(const V& value, T& out) {
+  if (!value.is_object()) {
+    detail::LogUnreadable("");
+    return std::nullopt;
+  }
+  UnreadPaths unread;
+  detail::ReadValueFieldByField(value, out, "", unread);
+  return unread;
+}
+
+template <Record T>
+std::optional<UnreadPaths> ReadRecordFieldByField(std::string_view text, T& out) {
+  const auto value = ParseLimited(text);
+  if (!value.has_value()) return std::nullopt;
+  return ReadRecordFieldByField(*value, out);
 }
 
 template <Record T>

@@ -35,6 +35,13 @@ bool StorageFits(PrefType type, int storage) {
   return false;
 }
 
+bool KeyFits(std::string_view key) {
+  if (key.size() <= PreferenceStore::kMaxKeyBytes) return true;
+  log::Error("preference key of {} bytes refused (the limit is {})", key.size(),
+             PreferenceStore::kMaxKeyBytes);
+  return false;
+}
+
 }  // namespace
 
 std::string_view PrefTypeName(PrefType type) {
@@ -120,10 +127,7 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
 
 template <class V>
 bool PreferenceStore::Write(std::string_view key, PrefType type, V value) {
-  if (key.size() > kMaxKeyBytes) {
-    log::Error("preference key of {} bytes refused (the limit is {})", key.size(), kMaxKeyBytes);
-    return false;
-  }
+  if (!KeyFits(key)) return false;
   sqlite::Statement statement(db_.get(), kUpsert);
   const int rc = statement.Bind(1, key).Bind(2, PrefTypeName(type)).Bind(3, value).Run();
   if (rc != SQLITE_DONE) {
@@ -152,6 +156,22 @@ bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
     return false;
   }
   return Write(key, PrefType::String, value);
+}
+
+bool PreferenceStore::CopyToNewKey(std::string_view from, std::string_view to) {
+  if (!KeyFits(to)) return false;
+  sqlite::Statement statement(
+      db_.get(), "INSERT INTO prefs(key, type, value) SELECT ?2, type, value FROM prefs WHERE key = ?1");
+  const int rc = statement.Bind(1, from).Bind(2, to).Run();
+  if (rc != SQLITE_DONE) {
+    log::Error("preference store: copying '{}' to '{}' failed: {}", from, to, sqlite::Describe(rc));
+    return false;
+  }
+  if (sqlite3_changes(db_.get()) != 1) {
+    log::Error("preference store: copying '{}' to '{}' failed: there is no '{}'", from, to, from);
+    return false;
+  }
+  return true;
 }
 
 bool PreferenceStore::DeleteKey(std::string_view key) {

@@ -40,6 +40,10 @@ class PreferenceStore {
   bool SetFloat(std::string_view key, float value);  // NaN is refused
   bool SetString(std::string_view key, std::string_view value);
   bool DeleteKey(std::string_view key);  // true also when the key was absent
+  // Copies the value under `from` to the new key `to` exactly as stored, whatever its type and
+  // size (a value too large to read is copied too). False, logged, when `from` is absent, `to`
+  // is taken or the write fails; nothing is ever overwritten.
+  bool CopyToNewKey(std::string_view from, std::string_view to);
 
   bool InMemory() const { return inMemory_; }
 

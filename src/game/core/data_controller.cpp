@@ -10,6 +10,7 @@
 #include "game/core/constants.h"
 #include "game/core/unlocked_kinds.h"
 #include "game/services/remote_config/remote_config_controller.h"
+#include "game/tools/saturating_add.h"
 
 namespace brimlo {
 
@@ -45,6 +46,14 @@ void DataController::SetStar(int32_t value) {
   OnStarChange.Invoke();
 }
 
+void DataController::EarnGold(int32_t amount) {
+  SetGold(Torvik::Tools::AddReward(playerData_.gold, amount, PlayerLimits::kMaxGold));
+}
+
+void DataController::EarnStar(int32_t amount) {
+  SetStar(Torvik::Tools::AddReward(playerData_.star, amount, PlayerLimits::kMaxStar));
+}
+
 int32_t DataController::UfoCount() const {
   return std::clamp(playerData_.ufoCount, 0, 3);
 }
@@ -55,19 +64,35 @@ void DataController::SetUfoCount(int32_t value) {
   OnUfoCountChange.Invoke();
 }
 
+std::string DataController::KeepStoredRecordAside() {
+  engine::PreferenceStore& prefs = GetRuntime().Platform().Prefs();
+  const std::string base =
+      std::string(Constants::PP_PLAYER_DATA) + ".damaged-" + GetRuntime().GetClock().UtcNow().ToIso8601();
+  std::string aside = base;
+  for (int n = 2; prefs.HasKey(aside); ++n) aside = base + "-" + std::to_string(n);
+  return prefs.CopyToNewKey(Constants::PP_PLAYER_DATA, aside) ? aside : std::string();
+}
+
 PlayerData DataController::ReadStoredRecord() {
   engine::PreferenceStore& prefs = GetRuntime().Platform().Prefs();
   PlayerData record;
   if (!prefs.HasKey(Constants::PP_PLAYER_DATA)) return record;
-  const std::string stored = prefs.GetString(Constants::PP_PLAYER_DATA, "");
-  if (engine::json::ReadRecord(stored, record)) return record;
-  const std::string aside =
-      std::string(Constants::PP_PLAYER_DATA) + ".damaged-" + GetRuntime().GetClock().UtcNow().ToIso8601();
-  prefs.SetString(aside, stored);
-  engine::log::Warning(
-      "The stored player record could not be read; a new record starts and the old text is kept as {}",
-      aside);
-  return PlayerData{};
+  // A value of another type or over the size limit reads as "", which is no object either.
+  const auto unread =
+      engine::json::ReadRecordFieldByField(prefs.GetString(Constants::PP_PLAYER_DATA, ""), record);
+  const int clamped = ClampToLimits(record);
+  if (unread && unread->empty() && clamped == 0) return record;
+  const std::string what = unread
+                               ? "was read with fields left at their new-record value or brought into range"
+                               : "could not be read; a new record starts";
+  const std::string aside = KeepStoredRecordAside();
+  if (aside.empty()) {
+    engine::log::Error(
+        "The stored player record {}, and it could not be kept aside: the next save replaces it", what);
+  } else {
+    engine::log::Warning("The stored player record {}; the stored value is kept as {}", what, aside);
+  }
+  return record;
 }
 
 void DataController::Load() {

@@ -23,6 +23,10 @@ class DataController : public Torvik::Tools::Singleton<DataController> {
   void SetGold(int32_t value);
   int32_t Star() const { return playerData_.star; }
   void SetStar(int32_t value);
+  // Rewards: add to gold or stars up to PlayerLimits' bound, then notify; a negative amount adds
+  // nothing.
+  void EarnGold(int32_t amount);
+  void EarnStar(int32_t amount);
   // Kept within 0 to 3 on both reading and writing.
   int32_t UfoCount() const;
   void SetUfoCount(int32_t value);
@@ -57,8 +61,13 @@ class DataController : public Torvik::Tools::Singleton<DataController> {
   // Writes the record under its key; false when the store refused it.
   bool WriteRecord();
   engine::Routine ILoadAfterSplash();
-  // Reads the stored record; a damaged one is kept aside under another key and a new record starts.
+  // Reads the stored record field by field: a field that cannot be read keeps its new-record value
+  // and numbers out of range are brought within PlayerLimits. Text that is no JSON object starts a
+  // new record. Whenever the record read differs from the stored value, that value is first kept
+  // aside under another key, exactly as stored.
   PlayerData ReadStoredRecord();
+  // Copies the stored record to a key of its own; gives that key, or "" when it could not be kept.
+  std::string KeepStoredRecordAside();
 
   PlayerData playerData_;
   bool dataLoaded_ = false;

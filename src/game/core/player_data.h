@@ -21,6 +21,18 @@ struct BoosterData {
   }
 };
 
+// Bounds of the record's counters. Stored values are brought within them on loading and every
+// addition stops at them, so no sum or product the game forms from them (a level's next index, a
+// chest's gold, a multiplied star count, the difficulty steps) can overflow 32 bits.
+struct PlayerLimits {
+  static constexpr int32_t kMaxLevel = 1'000'000;
+  static constexpr int32_t kMaxGold = 1'000'000'000;
+  static constexpr int32_t kMaxStar = 1'000'000'000;
+  static constexpr int32_t kMaxBoosterQty = 9'999;  // a quantity may also fall as low as its negative
+  static constexpr int32_t kMaxMilestone = 1'000'000;
+  static constexpr int32_t kMaxLoseCount = 11;  // the last state of the difficulty cycle
+};
+
 // The one persisted record of the player. The order of Fields is the order of the stored keys.
 struct PlayerData {
   int32_t level = 0;
@@ -47,8 +59,11 @@ struct PlayerData {
 
   // The stored entry of a booster, created with quantity 0 when there is none yet.
   BoosterData& GetBoosterData(int32_t id);
-  // Adds qty (which may be negative) to the booster's quantity, without bounds.
+  // Adds qty (which may be negative: a booster used) to the booster's quantity, stopping at
+  // +-PlayerLimits::kMaxBoosterQty.
   void AddBooster(int32_t id, int32_t qty);
+  // A booster reward: as AddBooster, but a negative qty adds nothing.
+  void EarnBooster(int32_t id, int32_t qty);
 
   template <class V>
   void Fields(V& v) {
@@ -75,5 +90,9 @@ struct PlayerData {
     v("itemSpawnMode", itemSpawnMode);
   }
 };
+
+// Brings a loaded record's counters within PlayerLimits, logging each field that was out of range;
+// gives the number of fields changed.
+int ClampToLimits(PlayerData& record);
 
 }  // namespace brimlo

@@ -14,6 +14,7 @@
 #include "game/services/analytics/tracking.h"
 #include "game/services/remote_config/remote_config_controller.h"
 #include "game/services/sound/sound_controller.h"
+#include "game/tools/saturating_add.h"
 #include "game/tools/tools.h"
 #include "game/ui/main_menu_controller.h"
 #include "game/ui/panel_controller.h"
@@ -87,11 +88,11 @@ engine::Routine GameplayController::IOnWinLevel() {
 void GameplayController::OnLevelUp() {
   DataController& data = DataController::Instance();
   PlayerData& player = data.GetPlayerData();
-  data.SetLevel(player.level + 1);
+  data.SetLevel(Torvik::Tools::SaturatingAdd(player.level, 1, 0, PlayerLimits::kMaxLevel));
   const int L = player.level;
   // The won level's stars (at x1: the claim panel pays only what its multiplier adds) and its new
   // kinds are the player's now, whatever panel the player leaves the game at.
-  data.SetStar(player.star + currentStarBonus);
+  data.EarnStar(currentStarBonus);
   const auto tables = RemoteConfigController::Instance().levelData();
   const auto catalogue = static_cast<int32_t>(ItemController::Instance().itemTemplates.size());
   newKinds = UnlockedKinds::UnlockPack(player, L, *tables, catalogue);

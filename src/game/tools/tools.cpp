@@ -1,12 +1,11 @@
 #include "game/tools/tools.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <limits>
 #include <stdexcept>
 
 #include "engine/scene/scene_object.h"
@@ -67,17 +66,17 @@ engine::Routine Tools::IGrowUpNumber(bool up, engine::Ref<engine::TextLabel> txt
                                      float time, std::string format, float delay,
                                      std::function<void()> callback, float delayAfter) {
   const int steps = ToInt(std::floor(time / kFrameOf60));
-  const float distance = static_cast<float>(std::abs(static_cast<int64_t>(end) - start));
-  // Shorter than a frame: one infinite step, so the count jumps to the end.
-  const float step =
-      steps > 0 ? distance / static_cast<float>(steps) : std::numeric_limits<float>::infinity();
-  const float target = static_cast<float>(end);
-  float current = static_cast<float>(start);
+  // The count runs while it is short of the end, which is once per step; shorter than a frame is one
+  // infinite step, so the count jumps to the end after showing the start.
+  const bool counts = up ? start < end : start > end;
+  const int64_t frames = counts ? std::max(steps, 1) : 0;
+  const double distance = static_cast<double>(end) - start;
   Show(txt, format, start);
   co_await engine::WaitRealSeconds(delay);
-  while (up ? current < target : current > target) {
-    Show(txt, format, ToInt(current));
-    current += up ? step : -step;
+  // Each value is worked out from the frame's index, never summed up step by step, which in a
+  // float stalls when a step falls below half a unit of the number (from 2^24 on).
+  for (int64_t frame = 0; frame < frames; ++frame) {
+    Show(txt, format, static_cast<int>(std::trunc(start + distance * static_cast<double>(frame) / frames)));
     co_await engine::NextFrame{};
   }
   Show(txt, format, end);

@@ -127,11 +127,11 @@ void ChestPanel::OnAction() {
     // Stars beyond the chest's 1000 go with it.
     data.SetStar(0);
   }
-  data.SetGold(data.Gold() + coin);
+  data.EarnGold(coin);
   // The counter shows the old amount until the coins fly in and count it up.
   if (engine::TextLabel* gold = TxtGold().Get()) gold->SetText(Tools::FormatNum(data.Gold() - coin));
-  player.AddBooster(item1Id, item1Qty);
-  if (item2Id != -1) player.AddBooster(item2Id, item2Qty);
+  player.EarnBooster(item1Id, item1Qty);
+  if (item2Id != -1) player.EarnBooster(item2Id, item2Qty);
 
   StartRoutine(Tools::IDelay(kPayOutSeconds, [this] { PayOutEnd(); }));
   Tracking::TrackLevel(isLevelChest ? Analytics::EVENT_OPEN_LEVEL_CHEST : Analytics::EVENT_OPEN_STAR_CHEST);

@@ -89,7 +89,7 @@ void ClaimStarPanel::Claim() {
   GameplayController::Instance().currentStarBonus *= realMultiplier;
   DataController& data = DataController::Instance();
   // The level-up paid the stars once; a multiplier adds the rest.
-  data.SetStar(data.Star() + (realMultiplier - 1) * starEarn);
+  data.EarnStar((realMultiplier - 1) * starEarn);
   OnClose();
   if (PanelController* next = MainMenuController::Instance().nextStagePanel.Get()) next->OnOpen();
 }

@@ -193,7 +193,7 @@ bool MainMenuController::MainMenuShown() const {
 
 void MainMenuController::TestAddGold() {
   DataController& data = DataController::Instance();
-  data.SetGold(data.Gold() + kDebugGold);
+  data.EarnGold(kDebugGold);
 }
 
 void MainMenuController::TestNextLevel() {

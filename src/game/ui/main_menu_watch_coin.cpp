@@ -72,7 +72,7 @@ void MainMenuController::OnWatchReward() {
   PlayerData& player = data.GetPlayerData();
   const int32_t watchCoin = WatchCoin();
   player.coinWatchCount += 1;
-  data.SetGold(data.Gold() + watchCoin);
+  data.EarnGold(watchCoin);
   player.coinWatchDay = GetRuntime().GetClock().Now().DayOfYear();
 
   const CurrencyController* currency = CurrencyController::Existing();

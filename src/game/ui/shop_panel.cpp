@@ -133,7 +133,7 @@ void ShopPanel::OnClaimFree() {
   PlayerData& player = data.GetPlayerData();
   player.coinFreeTimestamp =
       Tools::ConvertToUnixTime(GetRuntime().GetClock().Now().AddSeconds(kFreeCoinWaitSeconds));
-  data.SetGold(data.Gold() + coinFree);
+  data.EarnGold(coinFree);
   EarnCoins(0, coinFree);
   player.coinFreeQty = -1;
   Check();
@@ -155,7 +155,7 @@ void ShopPanel::OnWatchReward() {
   DataController& data = DataController::Instance();
   PlayerData& player = data.GetPlayerData();
   player.coinWatchCount += 1;
-  data.SetGold(data.Gold() + coinWatch);
+  data.EarnGold(coinWatch);
   player.coinWatchDay = Today();
   EarnCoins(1, coinWatch);
   Tracking::TrackLevel(Analytics::EVENT_WATCH_VIDEO, Analytics::SOURCE_GET_COIN_SHOP);

@@ -163,6 +163,59 @@ TEST(ReadRecordTest, ReadsAParsedValueOverTheCurrentRecord) {
   EXPECT_EQ(read.name, "kept?");
 }
 
+struct FieldByFieldCase {
+  const char* what;
+  std::string text;
+  std::function<void(Sample&)> expect;  // how the read changes a new record
+  std::vector<std::string> unread;
+};
+
+TEST(ReadRecordFieldByFieldTest, AFieldThatCannotBeReadKeepsItsValueAndTheRestIsRead) {
+  const FieldByFieldCase cases[] = {
+      {"fraction in an int field", R"({"level":1.5,"name":"x"})", [](Sample& s) { s.name = "x"; }, {"level"}},
+      {"several bad fields",
+       R"({"level":"5","music":1,"ratio":1e300,"stamp":2})",
+       [](Sample& s) { s.stamp = 2; },
+       {"level", "music", "ratio"}},
+      {"int32 overflow", R"({"level":2147483648,"count":3})", [](Sample& s) { s.count = 3; }, {"level"}},
+      {"bad list elements are left out",
+       R"({"items":[{"id":1},{"id":"x","qty":4},7,{"id":2}],"numbers":[1,0.5,3]})",
+       [](Sample& s) {
+         s.items = {{1, 0}, {2, 0}};
+         s.numbers = {1, 3};
+       },
+       {"items[1]", "items[2]", "numbers[1]"}},
+      {"a list that is no list", R"({"items":{},"level":2})", [](Sample& s) { s.level = 2; }, {"items"}},
+      {"nested record read field by field",
+       R"({"BEST":{"id":"x","qty":9}})",
+       [](Sample& s) { s.best.qty = 9; },
+       {"best.id"}},
+      {"a record that is no record", R"({"best":[1]})", [](Sample&) {}, {"best"}},
+  };
+  for (const FieldByFieldCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::log::Capture log;
+    Sample read;
+    const auto unread = engine::json::ReadRecordFieldByField(c.text, read);
+    Sample expected;
+    c.expect(expected);
+    ASSERT_TRUE(unread);
+    EXPECT_EQ(*unread, c.unread);
+    EXPECT_EQ(read, expected);
+    for (const std::string& path : c.unread) EXPECT_TRUE(log.Contains("'" + path)) << path;
+  }
+}
+
+TEST(ReadRecordFieldByFieldTest, TextThatIsNoObjectLeavesTheRecordUntouched) {
+  for (const char* text : {"[{}]", R"({"level":)", "", "5"}) {
+    SCOPED_TRACE(text);
+    Sample read;
+    read.level = 42;
+    EXPECT_FALSE(engine::json::ReadRecordFieldByField(text, read));
+    EXPECT_EQ(read.level, 42);
+  }
+}
+
 TEST(ParseLimitedTest, HonoursCustomLimitsAndThrowsOnNothing) {
   engine::log::Capture log;
   EXPECT_TRUE(ParseLimited("[1,2]", {.maxBytes = 5}));

@@ -13,10 +13,13 @@
 #include <vector>
 
 #include "engine/platform/log.h"
+#include "support/prefs_sql.h"
 #include "support/temp_dir.h"
 
 namespace {
 
+using brimlo::testing::RunSql;
+using brimlo::testing::SameStoredValue;
 using engine::PreferenceStore;
 using engine::PrefType;
 namespace fs = std::filesystem;
@@ -28,14 +31,6 @@ std::string ReadBytes(const fs::path& path) {
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// Runs SQL on the file behind the store's back, as another program would.
-void RunSql(const fs::path& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  sqlite3_close(db);
 }
 
 // A closed store file of a few dozen pages.
@@ -138,6 +133,31 @@ TEST_F(PreferenceStoreTest, RefusesOversizedKeysAndValuesAndNaN) {
   EXPECT_FALSE(store->SetFloat("nan", std::nanf("")));
   EXPECT_FALSE(store->HasKey("nan"));
   EXPECT_EQ(log.Lines().size(), 3u);
+}
+
+TEST_F(PreferenceStoreTest, CopyToNewKeyCopiesAnyValueExactlyAndNeverOverwrites) {
+  {
+    auto store = Open();
+    ASSERT_TRUE(store->SetInt("int", -7));
+    ASSERT_TRUE(store->SetFloat("float", 0.1f));
+    ASSERT_TRUE(store->SetString("taken", "keep me"));
+  }
+  // Larger than the store reads or writes itself.
+  RunSql(file, "INSERT INTO prefs VALUES('huge', 'string', hex(zeroblob(600000)))");
+  auto store = Open();
+  for (const char* key : {"int", "float", "huge"}) {
+    SCOPED_TRACE(key);
+    const std::string copy = std::string(key) + ".copy";
+    EXPECT_TRUE(store->CopyToNewKey(key, copy));
+    EXPECT_EQ(store->TypeOf(copy), store->TypeOf(key));
+    EXPECT_TRUE(SameStoredValue(file, key, copy));
+  }
+  EXPECT_FALSE(store->CopyToNewKey("int", "taken"));
+  EXPECT_EQ(store->GetString("taken", ""), "keep me");
+  EXPECT_FALSE(store->CopyToNewKey("absent", "anywhere"));
+  EXPECT_FALSE(store->HasKey("anywhere"));
+  EXPECT_FALSE(store->CopyToNewKey("int", std::string(PreferenceStore::kMaxKeyBytes + 1, 'k')));
+  EXPECT_EQ(log.Lines().size(), 3u) << "each refusal is logged";
 }
 
 TEST_F(PreferenceStoreTest, AValueWrittenBehindOurBackOfTheWrongClassGivesTheFallback) {

@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/platform/log.h"
 #include "game/content/scene_names.h"
 #include "game/core/constants.h"
 #include "game/game_setup.h"
 #include "support/game_fixture.h"
 #include "support/new_player_record.h"
+#include "support/prefs_sql.h"
 
 namespace brimlo {
 namespace {
@@ -96,21 +104,145 @@ TEST(Load, StoredRecordsAreReadLeniently) {
   }
 }
 
-TEST(Load, ADamagedRecordIsKeptAsideAndANewOneStarts) {
-  for (const char* damaged : {R"({"level":3,"gold":)", R"({"level":2.5})", "[1,2]"}) {
-    SCOPED_TRACE(damaged);
+std::vector<std::string> AsideKeys(GameFixture& f) {
+  std::vector<std::string> aside;
+  for (const std::string& key : f.Prefs().Keys())
+    if (key.starts_with("PP_PLAYER_DATA.damaged-")) aside.push_back(key);
+  return aside;
+}
+
+// How many keys the stored record was kept aside under, each holding exactly what "expected" holds.
+int KeptAsideAs(GameFixture& f, const std::string& expected) {
+  int kept = 0;
+  for (const std::string& key : AsideKeys(f))
+    if (testing::SameStoredValue(f.dir.path() / "prefs.db", key, expected)) ++kept;
+  return kept;
+}
+
+// Stores the record's value behind the game's back, with a reference copy under "expected".
+void StoreRaw(GameFixture& f, const std::string& typeAndValue) {
+  testing::RunSql(
+      f.dir.path() / "prefs.db",
+      "INSERT INTO prefs VALUES('PP_PLAYER_DATA', " + typeAndValue + "); " +
+          "INSERT INTO prefs SELECT 'expected', type, value FROM prefs WHERE key = 'PP_PLAYER_DATA'");
+}
+
+TEST(Load, AnUnreadableRecordIsKeptAsideExactlyAsStoredAndANewOneStarts) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"cut short", R"('string', '{"level":3,"gold":')"},
+      {"a list", "'string', '[1,2]'"},
+      {"stored as an int", "'int', 25"},
+      {"stored as a float", "'float', 2.5"},
+      {"over 1 MB", R"('string', '{"level":3,"pad":"' || hex(zeroblob(600000)) || '"}')"},
+  };
+  for (const auto& [name, typeAndValue] : cases) {
+    SCOPED_TRACE(name);
     GameFixture f;
-    f.Prefs().SetString(Constants::PP_PLAYER_DATA, damaged);
+    StoreRaw(f, typeAndValue);
     engine::log::Capture capture;
     DataController& data = StartUp(f);
     EXPECT_TRUE(data.DataLoaded());
     EXPECT_EQ(data.Level(), 0);
-    EXPECT_TRUE(capture.Contains("could not be read"));
-    int kept = 0;
-    for (const std::string& key : f.Prefs().Keys())
-      if (key.starts_with("PP_PLAYER_DATA.damaged-") && f.Prefs().GetString(key, "") == damaged) ++kept;
-    EXPECT_EQ(kept, 1);
+    EXPECT_TRUE(capture.Contains("could not be read; a new record starts; the stored value is kept as"));
+    EXPECT_EQ(KeptAsideAs(f, "expected"), 1);
   }
+}
+
+TEST(Load, AFieldThatCannotBeReadKeepsItsNewValueAndEveryOtherFieldIsKept) {
+  struct Case {
+    const char* name;
+    const char* stored;
+    const char* unreadField;
+    std::function<void(PlayerData&)> expect;  // what the record holds beyond level 25
+  };
+  const Case cases[] = {
+      {"a float in an int field", R"({"level":25,"gold":900,"star":700,"stamina":1.5})", "stamina",
+       [](PlayerData& d) {
+         d.gold = 900;
+         d.star = 700;
+       }},
+      {"a string for a bool", R"({"level":25,"music":"off","vibrate":false,"gold":3})", "music",
+       [](PlayerData& d) {
+         d.vibrate = false;
+         d.gold = 3;
+       }},
+      {"a wrong-typed booster entry",
+       R"({"level":25,"boosterDatas":[{"id":2,"qty":4},{"id":3,"qty":"9"},{"id":1,"qty":6}],"star":5})",
+       "boosterDatas[1]",
+       [](PlayerData& d) {
+         d.AddBooster(2, 4);
+         d.AddBooster(1, 6);
+         d.star = 5;
+       }},
+      {"a value beyond int32", R"({"level":25,"gold":2147483648,"star":700})", "gold",
+       [](PlayerData& d) { d.star = 700; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameFixture f;
+    f.Prefs().SetString(Constants::PP_PLAYER_DATA, c.stored);
+    f.Prefs().SetString("expected", c.stored);
+    engine::log::Capture capture;
+    PlayerData& d = StartUp(f).GetPlayerData();
+    PlayerData expected;
+    expected.level = 25;
+    c.expect(expected);
+    EXPECT_EQ((std::array{d.level, d.gold, d.star, d.stamina}),
+              (std::array{expected.level, expected.gold, expected.star, expected.stamina}));
+    EXPECT_EQ((std::array{d.music, d.vibrate}), (std::array{expected.music, expected.vibrate}));
+    for (int32_t id = 0; id < 4; ++id)
+      EXPECT_EQ(d.GetBoosterData(id).qty, expected.GetBoosterData(id).qty) << id;
+    EXPECT_TRUE(capture.Contains(std::string("'") + c.unreadField)) << c.unreadField;
+    EXPECT_EQ(KeptAsideAs(f, "expected"), 1) << "the value the next save replaces is kept";
+  }
+}
+
+TEST(Load, NumbersOutOfRangeAreBroughtWithinTheirBounds) {
+  GameFixture f;
+  const char* stored =
+      R"({"level":2147483647,"gold":-5,"star":2000000000,"objectMilestone":-3,"timeMilestone":99999999,)"
+      R"("loseCount":40,"boosterDatas":[{"id":1,"qty":123456},{"id":2,"qty":-20000},{"id":3,"qty":-1}]})";
+  f.Prefs().SetString(Constants::PP_PLAYER_DATA, stored);
+  f.Prefs().SetString("expected", stored);
+  engine::log::Capture capture;
+  const PlayerData& d = StartUp(f).GetPlayerData();
+  using L = PlayerLimits;
+  EXPECT_EQ((std::array{d.level, d.gold, d.star, d.objectMilestone, d.timeMilestone, d.loseCount}),
+            (std::array{L::kMaxLevel, 0, L::kMaxStar, 0, L::kMaxMilestone, L::kMaxLoseCount}));
+  ASSERT_GE(d.boosterDatas.size(), 3u);
+  EXPECT_EQ((std::array{d.boosterDatas[0].qty, d.boosterDatas[1].qty, d.boosterDatas[2].qty}),
+            (std::array{L::kMaxBoosterQty, -L::kMaxBoosterQty, -1}));
+  for (const char* field :
+       {"'level' is 2147483647", "'gold' is -5", "'star'", "'objectMilestone'", "'timeMilestone'",
+        "'loseCount'", "'boosterDatas[0].qty'", "'boosterDatas[1].qty'"})
+    EXPECT_TRUE(capture.Contains(field)) << field;
+  EXPECT_FALSE(capture.Contains("'boosterDatas[2].qty'"));
+  EXPECT_EQ(KeptAsideAs(f, "expected"), 1);
+}
+
+TEST(Load, ARecordReadWholeAndInRangeIsNotKeptAside) {
+  GameFixture f;
+  f.Prefs().SetString(Constants::PP_PLAYER_DATA, R"({"level":1000000,"gold":1000000000})");
+  EXPECT_EQ(StartUp(f).Level(), PlayerLimits::kMaxLevel);
+  EXPECT_TRUE(AsideKeys(f).empty());
+}
+
+TEST(DataController, RewardsStopAtTheirBoundsAndNegativeRewardsAddNothing) {
+  GameFixture f;
+  DataController& data = StartUp(f);
+  int goldChanges = 0;
+  data.OnGoldChange.Add([&] { ++goldChanges; });
+  data.SetGold(PlayerLimits::kMaxGold - 10);
+  data.EarnGold(std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(data.Gold(), PlayerLimits::kMaxGold);
+  data.EarnGold(-500);
+  EXPECT_EQ(data.Gold(), PlayerLimits::kMaxGold);
+  EXPECT_EQ(goldChanges, 3) << "every reward notifies";
+  data.SetStar(5);
+  data.EarnStar(std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(data.Star(), 5);
+  data.EarnStar(PlayerLimits::kMaxStar);
+  EXPECT_EQ(data.Star(), PlayerLimits::kMaxStar);
 }
 
 TEST(DataController, PropertiesStoreThenNotify) {
@@ -140,6 +272,23 @@ TEST(PlayerData, BoosterLookupsCreateEntriesThatAreStored) {
   ASSERT_EQ(d.boosterDatas.size(), 2u);
   EXPECT_EQ(d.boosterDatas[0].id, 3);
   EXPECT_EQ(d.boosterDatas[1].qty, 5);
+}
+
+TEST(PlayerData, BoosterQuantitiesStopAtTheirBounds) {
+  PlayerData d;
+  const int32_t max = PlayerLimits::kMaxBoosterQty;
+  d.AddBooster(0, std::numeric_limits<int32_t>::max());
+  d.AddBooster(1, std::numeric_limits<int32_t>::min());
+  d.GetBoosterData(2).qty = max - 1;
+  d.EarnBooster(2, 5);
+  d.EarnBooster(3, -4);
+  d.GetBoosterData(3).qty = 0;
+  d.AddBooster(3, -1);
+  EXPECT_EQ((std::array{d.GetBoosterData(0).qty, d.GetBoosterData(1).qty, d.GetBoosterData(2).qty,
+                        d.GetBoosterData(3).qty}),
+            (std::array{max, -max, max, -1}));
+  d.EarnBooster(3, -4);
+  EXPECT_EQ(d.GetBoosterData(3).qty, -1) << "a negative reward takes nothing away";
 }
 
 struct Probe : Torvik::Tools::Singleton<Probe> {};

@@ -4,8 +4,10 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/scene/runtime.h"
@@ -120,6 +122,33 @@ TEST(Tools, IGrowUpNumberCountsUpOncePerFrame) {
   EXPECT_EQ(f.shown[60], "100");
   EXPECT_EQ(f.shown[62], "100");
   EXPECT_EQ(f.calledOnFrame, 61) << "after the wait that follows the end";
+}
+
+// The number of a label in the grouped format, "16,777,216".
+int64_t Grouped(std::string text) {
+  std::erase(text, ',');
+  return std::stoll(text);
+}
+
+TEST(Tools, IGrowUpNumberReachesItsEndFromBeyondFloatPrecision) {
+  // From 2^24 on, a float cannot take a step of half a unit, which 30 over 59 frames are.
+  constexpr int kFrom = 1 << 24;
+  const std::tuple<bool, int, int> counts[] = {
+      {true, kFrom, kFrom + 30}, {false, kFrom + 30, kFrom}, {true, INT_MAX - 30, INT_MAX}};
+  for (const auto& [up, start, end] : counts) {
+    SCOPED_TRACE(::testing::Message() << start << " to " << end);
+    CountFixture f;
+    f.Start(up, start, end, 1.0f, "{0}");
+    f.Frames(62);
+    const int64_t direction = up ? 1 : -1;
+    for (int frame = 2; frame <= 59; ++frame) {
+      EXPECT_GE(direction * (Grouped(f.shown[frame]) - Grouped(f.shown[frame - 1])), 0) << frame;
+      EXPECT_LE(direction * (Grouped(f.shown[frame]) - end), 0) << frame;
+    }
+    EXPECT_NE(Grouped(f.shown[59]), start) << "the count moves";
+    EXPECT_EQ(Grouped(f.shown[60]), end);
+    EXPECT_EQ(f.calledOnFrame, 61);
+  }
 }
 
 struct GrowCase {
