@@ -71,6 +71,9 @@ TEST(DataFolderSafety, AReadOnlyFolderPlaysOnTheStoredRecordAndSaysItIsNotSaved)
   EXPECT_EQ(start.at("level"), 17);
   EXPECT_EQ(start.at("gold"), 55);
   EXPECT_EQ(StoredRecord(folder).at("level"), 17);
+  const auto set = RunProgram(Prefs(folder, {"set", "PP_PLAYER_DATA", R"({"level":5})"}));
+  EXPECT_NE(set.exitCode, 0);
+  EXPECT_NE(set.err.find("cannot be written; nothing was changed"), std::string::npos) << set.err;
 }
 
 TEST(DataFolderSafety, FifosInPlaceOfTheAdsFileAndTheRemoteConfigurationBlockNothing) {
