@@ -57,9 +57,17 @@ int RunPrefsCommand(const Options& options) {
   const std::size_t wanted = action == "list" ? 0 : action == "set" ? 2 : 1;
   if (options.prefsArgs.size() != wanted)
     return Fail(fmt::format("'{}' takes {} argument(s)", action, wanted));
-  auto platform = OpenPlatform(options);
+  const auto folder = DataFolderOf(options);
+  if (!folder) return 1;
+  // Reading may go on beside a running game; a change would be overwritten by it, or overwrite it.
+  const bool changes = action == "set" || action == "delete";
+  std::optional<engine::DataFolderLock> lock;
+  if (changes && !ClaimDataFolder(*folder, lock)) return Fail("nothing was changed");
+  auto platform = OpenPlatform(options, *folder);
   if (!platform) return 1;
   engine::PreferenceStore& prefs = platform->Prefs();
+  if (changes && prefs.GetAccess() != engine::PreferenceStore::Access::Writable)
+    return Fail(fmt::format("{} cannot be written; nothing was changed", platform->PrefsFile().string()));
 
   if (action == "list") {
     for (const std::string& key : prefs.Keys())

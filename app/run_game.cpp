@@ -1,6 +1,7 @@
 #include "app/run_game.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <chrono>
 #include <fstream>
@@ -33,27 +34,48 @@ bool WriteReport(const std::string& report, const std::optional<std::string>& fi
   return false;
 }
 
+// Whatever the store could not write is lost when the process ends; the exit code says so.
+bool EverythingSaved(const engine::PlatformServices& platform) {
+  const auto& unsaved = platform.Prefs().UnsavedKeys();
+  if (unsaved.empty()) return true;
+  engine::log::Error("Progress was not saved: {} preference(s) did not reach {} ({})", unsaved.size(),
+                     platform.PrefsFile().string(), fmt::join(unsaved, ", "));
+  return false;
+}
+
 }  // namespace
 
-std::shared_ptr<engine::PlatformServices> OpenPlatform(const Options& options) {
+std::optional<std::filesystem::path> DataFolderOf(const Options& options) {
   std::optional<std::filesystem::path> requested;
   if (options.dataDir) requested = *options.dataDir;
   engine::DataFolderResult folder = engine::ResolveDataFolder(requested);
-  if (!folder.path) {
-    fmt::print(stderr, "{}\n", folder.error);
-    return nullptr;
-  }
+  if (!folder.path) fmt::print(stderr, "{}\n", folder.error);
+  return folder.path;
+}
+
+bool ClaimDataFolder(const std::filesystem::path& folder, std::optional<engine::DataFolderLock>& lock) {
+  lock = engine::DataFolderLock::Take(folder);
+  if (lock->GetState() != engine::DataFolderLock::State::HeldElsewhere) return true;
+  fmt::print(stderr, "{}\n", engine::DataFolderLock::HeldElsewhereMessage(folder));
+  return false;
+}
+
+std::shared_ptr<engine::PlatformServices> OpenPlatform(const Options& options,
+                                                       const std::filesystem::path& folder) {
   engine::Settings settings;
   RemoteConfigSource::DeclareSettings(settings);
   SettingPanel::DeclareSettings(settings);
   if (options.settingsFile && !settings.LoadFile(*options.settingsFile, true)) return nullptr;
   if (options.remoteConfig) settings.SetOverride(RemoteConfigSource::kLocationSetting, *options.remoteConfig);
   if (options.offline) settings.SetOverride(RemoteConfigSource::kLocationSetting, "");
-  return std::make_shared<engine::PlatformServices>(*folder.path, std::move(settings));
+  return std::make_shared<engine::PlatformServices>(folder, std::move(settings));
 }
 
 int RunGame(const Options& options) {
-  auto platform = OpenPlatform(options);
+  const auto folder = DataFolderOf(options);
+  std::optional<engine::DataFolderLock> lock;
+  if (!folder || !ClaimDataFolder(*folder, lock)) return 1;
+  auto platform = OpenPlatform(options, *folder);
   if (!platform) return 1;
   engine::InstallQuitSignals();
   engine::Runtime runtime;
@@ -98,15 +120,16 @@ int RunGame(const Options& options) {
     frames = loop.Run(runtime);
   }
   engine::log::Info("Ran {} frames", frames);
+  bool succeeded = EverythingSaved(*platform);
   if (options.screenshot) {
     if (!screenshotWritten) return 1;
     engine::log::Info("Wrote the last frame to {}", *options.screenshot);
   }
   if (player) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    return WriteReport(player->Report(wall).dump(2), options.reportFile) ? 0 : 1;
+    succeeded = WriteReport(player->Report(wall).dump(2), options.reportFile) && succeeded;
   }
-  return 0;
+  return succeeded ? 0 : 1;
 }
 
 }  // namespace brimlo::app

@@ -5,6 +5,6 @@ namespace engine {
 PlatformServices::PlatformServices(std::filesystem::path dataFolder, Settings settings)
     : dataFolder_(std::move(dataFolder)),
       settings_(std::move(settings)),
-      prefs_(PreferenceStore::Open(dataFolder_ / "prefs.db")) {}
+      prefs_(PreferenceStore::Open(PrefsFile())) {}
 
 }  // namespace engine

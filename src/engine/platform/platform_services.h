@@ -11,11 +11,15 @@ namespace engine {
 // ("prefs.db" in the data folder).
 class PlatformServices {
  public:
+  static constexpr const char* kPrefsFileName = "prefs.db";
+
   PlatformServices(std::filesystem::path dataFolder, Settings settings);
 
   const std::filesystem::path& DataFolder() const { return dataFolder_; }
   const Settings& GetSettings() const { return settings_; }
   PreferenceStore& Prefs() { return *prefs_; }
+  const PreferenceStore& Prefs() const { return *prefs_; }
+  std::filesystem::path PrefsFile() const { return dataFolder_ / kPrefsFileName; }
 
  private:
   std::filesystem::path dataFolder_;

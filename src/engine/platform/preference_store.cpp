@@ -125,16 +125,22 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
   return row ? row->ColumnText(1) : std::string(fallback);
 }
 
+bool PreferenceStore::NoteWrite(std::string_view key, bool stored) {
+  if (stored && access_ != Access::InMemory) {
+    if (auto found = unsaved_.find(key); found != unsaved_.end()) unsaved_.erase(found);
+  } else {
+    unsaved_.emplace(key);
+  }
+  return stored;
+}
+
 template <class V>
 bool PreferenceStore::Write(std::string_view key, PrefType type, V value) {
-  if (!KeyFits(key)) return false;
+  if (!KeyFits(key)) return NoteWrite(key, false);
   sqlite::Statement statement(db_.get(), kUpsert);
   const int rc = statement.Bind(1, key).Bind(2, PrefTypeName(type)).Bind(3, value).Run();
-  if (rc != SQLITE_DONE) {
-    log::Error("preference store: writing '{}' failed: {}", key, sqlite::Describe(rc));
-    return false;
-  }
-  return true;
+  if (rc != SQLITE_DONE) log::Error("preference store: writing '{}' failed: {}", key, sqlite::Describe(rc));
+  return NoteWrite(key, rc == SQLITE_DONE);
 }
 
 bool PreferenceStore::SetInt(std::string_view key, std::int32_t value) {
@@ -144,7 +150,7 @@ bool PreferenceStore::SetInt(std::string_view key, std::int32_t value) {
 bool PreferenceStore::SetFloat(std::string_view key, float value) {
   if (std::isnan(value)) {
     log::Error("preference '{}': not-a-number refused", key);
-    return false;
+    return NoteWrite(key, false);
   }
   return Write(key, PrefType::Float, static_cast<double>(value));
 }
@@ -153,7 +159,7 @@ bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
   if (value.size() > kMaxValueBytes) {
     log::Error("preference '{}': value of {} bytes refused (the limit is {})", key, value.size(),
                kMaxValueBytes);
-    return false;
+    return NoteWrite(key, false);
   }
   return Write(key, PrefType::String, value);
 }
@@ -177,11 +183,8 @@ bool PreferenceStore::CopyToNewKey(std::string_view from, std::string_view to) {
 bool PreferenceStore::DeleteKey(std::string_view key) {
   sqlite::Statement statement(db_.get(), "DELETE FROM prefs WHERE key = ?1");
   const int rc = statement.Bind(1, key).Run();
-  if (rc != SQLITE_DONE) {
-    log::Error("preference store: deleting '{}' failed: {}", key, sqlite::Describe(rc));
-    return false;
-  }
-  return true;
+  if (rc != SQLITE_DONE) log::Error("preference store: deleting '{}' failed: {}", key, sqlite::Describe(rc));
+  return NoteWrite(key, rc == SQLITE_DONE);
 }
 
 }  // namespace engine

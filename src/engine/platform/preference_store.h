@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,9 +24,16 @@ class PreferenceStore {
   static constexpr std::size_t kMaxKeyBytes = 1024;
   static constexpr std::size_t kMaxValueBytes = std::size_t{1} << 20;
 
+  enum class Access {
+    Writable,
+    ReadOnly,  // the stored preferences are read; every write fails
+    InMemory,  // nothing is stored: the preferences live for this run only
+  };
+
   // Never fails: a damaged file (not a database, failing quick_check, foreign schema) is renamed to
-  // "<file>.damaged-<UTC time>" and a fresh one made; if no file can be used at all, the store lives
-  // in memory for this run. Both cases are logged.
+  // "<file>.damaged-<UTC time>" and a fresh one made; a file that cannot be written (a read-only or
+  // full folder) is opened read-only; if no file can be used at all, the store lives in memory for
+  // this run. Each case is logged.
   static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
 
   bool HasKey(std::string_view key) const;
@@ -45,17 +53,24 @@ class PreferenceStore {
   // is taken or the write fails; nothing is ever overwritten.
   bool CopyToNewKey(std::string_view from, std::string_view to);
 
-  bool InMemory() const { return inMemory_; }
+  Access GetAccess() const { return access_; }
+  bool InMemory() const { return access_ == Access::InMemory; }
+  // The keys whose last write or deletion did not reach the file (it failed, or the store is in
+  // memory): what would be lost if the game ended now.
+  const std::set<std::string, std::less<>>& UnsavedKeys() const { return unsaved_; }
 
  private:
-  PreferenceStore(sqlite::Connection db, bool inMemory) : db_(std::move(db)), inMemory_(inMemory) {}
+  PreferenceStore(sqlite::Connection db, Access access) : db_(std::move(db)), access_(access) {}
   template <class V>
   bool Write(std::string_view key, PrefType type, V value);
+  // Notes whether a write of the key reached the file; gives `stored` back.
+  bool NoteWrite(std::string_view key, bool stored);
   // The statement positioned on the key's row when it has one of the asked type, else nullptr.
   std::unique_ptr<sqlite::Statement> Read(std::string_view key, PrefType type) const;
 
   sqlite::Connection db_;
-  bool inMemory_;
+  Access access_;
+  std::set<std::string, std::less<>> unsaved_;
 };
 
 }  // namespace engine

@@ -66,8 +66,12 @@ Attempt CheckSchema(sqlite::Connection db, bool& empty) {
   return {std::move(db), Verdict::Usable, {}};
 }
 
-Attempt Prepare(sqlite::Connection db, bool inMemory, bool empty) {
-  if (!inMemory) {
+Attempt Prepare(sqlite::Connection db, PreferenceStore::Access access, bool empty) {
+  if (access == PreferenceStore::Access::ReadOnly) {
+    if (empty) return {nullptr, Verdict::Unusable, "it holds no preferences to read"};
+    return {std::move(db), Verdict::Usable, {}};
+  }
+  if (access == PreferenceStore::Access::Writable) {
     int rc;
     const std::string mode = Single(db.get(), "PRAGMA journal_mode = WAL", rc);
     if (rc != SQLITE_DONE) return Fail(rc, "setting the journal mode");
@@ -90,9 +94,9 @@ Attempt Prepare(sqlite::Connection db, bool inMemory, bool empty) {
 
 // Checks come first and only read, so a file found damaged is moved aside as it was; until the
 // checks pass, closing must not checkpoint either, which would fold in or delete a stale WAL.
-Attempt TryOpen(const std::string& file, bool inMemory) {
+Attempt TryOpen(const std::string& file, sqlite::OpenMode mode, PreferenceStore::Access access) {
   int rc;
-  sqlite::Connection db = sqlite::OpenConnection(file, rc);
+  sqlite::Connection db = sqlite::OpenConnection(file, mode, rc);
   if (!db) return Fail(rc, "opening");
   sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -103,7 +107,7 @@ Attempt TryOpen(const std::string& file, bool inMemory) {
   bool empty = false;
   Attempt attempt = CheckSchema(std::move(db), empty);
   if (attempt.verdict != Verdict::Usable) return attempt;
-  attempt = Prepare(std::move(attempt.db), inMemory, empty);
+  attempt = Prepare(std::move(attempt.db), access, empty);
   if (attempt.verdict == Verdict::Usable) {
     sqlite3_db_config(attempt.db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   }
@@ -145,28 +149,49 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
   return target;
 }
 
+// A file that cannot be opened for writing (a read-only or full folder) may still be read. Where its
+// WAL index cannot be made either, the file is read as one that nothing changes.
+Attempt TryOpenReadOnly(const std::string& file) {
+  Attempt attempt = TryOpen(file, sqlite::OpenMode::ReadOnly, PreferenceStore::Access::ReadOnly);
+  if (attempt.verdict == Verdict::Unusable)
+    attempt = TryOpen(file, sqlite::OpenMode::Immutable, PreferenceStore::Access::ReadOnly);
+  return attempt;
+}
+
 }  // namespace
 
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& file) {
-  Attempt attempt = TryOpen(file.string(), false);
+  Attempt attempt = TryOpen(file.string(), sqlite::OpenMode::ReadWrite, Access::Writable);
   if (attempt.verdict == Verdict::Damaged) {
     std::string moveFailure;
     if (const auto aside = MoveAside(file, moveFailure)) {
       log::Warning("preference store {} is damaged ({}); moved to {} and started afresh", file.string(),
                    attempt.reason, aside->string());
-      attempt = TryOpen(file.string(), false);
+      attempt = TryOpen(file.string(), sqlite::OpenMode::ReadWrite, Access::Writable);
     } else {
       attempt.reason += "; " + moveFailure;
     }
   }
-  const bool inMemory = attempt.verdict != Verdict::Usable;
-  if (inMemory) {
-    log::Error("preference store {} cannot be used ({}); preferences are kept in memory for this run",
-               file.string(), attempt.reason);
-    attempt = TryOpen(":memory:", true);
-    assert(attempt.verdict == Verdict::Usable && "an in-memory database can always be made");
+  if (attempt.verdict == Verdict::Unusable) {
+    Attempt readOnly = TryOpenReadOnly(file.string());
+    if (readOnly.verdict == Verdict::Usable) {
+      log::Warning(
+          "preference store {} cannot be written ({}); the stored preferences are read, but progress will "
+          "not be saved",
+          file.string(), attempt.reason);
+      return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(readOnly.db), Access::ReadOnly));
+    }
   }
-  return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(attempt.db), inMemory));
+  if (attempt.verdict != Verdict::Usable) {
+    log::Error(
+        "preference store {} cannot be used ({}); preferences are kept in memory for this run and progress "
+        "will not be saved",
+        file.string(), attempt.reason);
+    attempt = TryOpen(":memory:", sqlite::OpenMode::ReadWrite, Access::InMemory);
+    assert(attempt.verdict == Verdict::Usable && "an in-memory database can always be made");
+    return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(attempt.db), Access::InMemory));
+  }
+  return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(attempt.db), Access::Writable));
 }
 
 }  // namespace engine

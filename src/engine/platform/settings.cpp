@@ -1,13 +1,13 @@
 #include "engine/platform/settings.h"
 
 #include <cassert>
-#include <fstream>
 #include <limits>
 #include <system_error>
 #include <utility>
 
 #include "engine/platform/json_parse.h"
 #include "engine/platform/log.h"
+#include "engine/platform/regular_file.h"
 
 namespace engine {
 
@@ -49,15 +49,13 @@ Settings::Entry* Settings::Accept(const std::string& key, const Json& value, std
 bool Settings::LoadFile(const std::filesystem::path& path, bool required) {
   std::error_code error;
   if (!required && !std::filesystem::exists(path, error)) return true;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    log::Error("settings file {} cannot be opened; using the built-in settings", path.string());
+  // One byte over the limit is enough for the parser to refuse the file.
+  std::string text;
+  std::string reason;
+  if (!ReadRegularFileHead(path, json::InputLimits{}.maxBytes + 1, Symlinks::Follow, text, reason)) {
+    log::Error("settings file cannot be read ({}); using the built-in settings", reason);
     return false;
   }
-  // One byte over the limit is enough for the parser to refuse the file.
-  std::string text(json::InputLimits{}.maxBytes + 1, '\0');
-  file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(file.gcount()));
   const auto parsed = json::ParseLimited(text);
   if (!parsed || !parsed->is_object()) {
     log::Warning("settings file {} is not a JSON object; using the built-in settings", path.string());

@@ -2,15 +2,45 @@
 
 #include <sqlite3.h>
 
+#include <fmt/format.h>
+
 namespace engine::sqlite {
 
 void CloseConnection::operator()(sqlite3* db) const {
   sqlite3_close_v2(db);
 }
 
-Connection OpenConnection(const std::string& file, int& rc) {
+namespace {
+
+// A file name as an SQLite URI, its special characters escaped.
+std::string FileUri(const std::string& file) {
+  std::string uri = "file:";
+  for (const char c : file) {
+    if (c == '%' || c == '?' || c == '#') {
+      uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    } else {
+      uri += c;
+    }
+  }
+  return uri;
+}
+
+}  // namespace
+
+Connection OpenConnection(const std::string& file, OpenMode mode, int& rc) {
   sqlite3* db = nullptr;
-  rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  switch (mode) {
+    case OpenMode::ReadWrite:
+      rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      break;
+    case OpenMode::ReadOnly:
+      rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+      break;
+    case OpenMode::Immutable:
+      rc = sqlite3_open_v2((FileUri(file) + "?immutable=1").c_str(), &db,
+                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+      break;
+  }
   Connection connection(db);  // closed on failure too: SQLite may hand back a handle either way
   if (rc != SQLITE_OK) return nullptr;
   sqlite3_extended_result_codes(db, 1);

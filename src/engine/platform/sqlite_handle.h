@@ -15,8 +15,16 @@ struct CloseConnection {
 };
 using Connection = std::unique_ptr<sqlite3, CloseConnection>;
 
-// Opens (creating if needed) a database file, or ":memory:"; rc is SQLite's result code.
-Connection OpenConnection(const std::string& file, int& rc);
+enum class OpenMode {
+  ReadWrite,  // creating the file if needed
+  ReadOnly,
+  // Read-only on a medium that nothing writes (a read-only mount): no WAL index is needed, so a
+  // cleanly closed WAL database opens even where its "-shm" file cannot be made.
+  Immutable,
+};
+
+// Opens a database file, or ":memory:"; rc is SQLite's result code.
+Connection OpenConnection(const std::string& file, OpenMode mode, int& rc);
 
 // One prepared statement. A failed prepare or bind is kept and returned by Step, so a chain of
 // binds needs one check at the end.

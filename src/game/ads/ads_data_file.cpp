@@ -1,6 +1,7 @@
 #include "game/ads/ads_data_file.h"
 
 #include "engine/platform/json_record.h"
+#include "engine/platform/regular_file.h"
 #include "game/ads/binary_string_record.h"
 #include "game/ads/durable_file.h"
 
@@ -24,8 +25,10 @@ AdsDataFileRead ParseAdsDataFile(std::string_view bytes) {
 AdsDataFileRead ReadAdsDataFile(const std::filesystem::path& file) {
   std::string bytes;
   std::string error;
-  // Only the first record counts, so nothing beyond the largest one is ever read.
-  if (!ReadFileHead(file, MaxBinaryStringRecordBytes(kMaxTextBytes), bytes, error))
+  // Only the first record counts, so nothing beyond the largest one is ever read. The file is the
+  // game's own: a link or anything but a regular file in its place is refused, and then replaced.
+  if (!engine::ReadRegularFileHead(file, MaxBinaryStringRecordBytes(kMaxTextBytes), engine::Symlinks::Refuse,
+                                   bytes, error))
     return {std::nullopt, error};
   return ParseAdsDataFile(bytes);
 }

@@ -3,37 +3,25 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <utility>
+#include <random>
 
 #include <fmt/format.h>
+
+#include "engine/platform/file_descriptor.h"
 
 namespace brimlo {
 namespace {
 
+using engine::FileDescriptor;
+
+// Names already taken are skipped; this many in a row means something is wrong with the folder.
+constexpr int kNameAttempts = 16;
+
 std::string Describe(std::string_view what, const std::filesystem::path& path) {
   return fmt::format("{} {}: {}", what, path.string(), std::strerror(errno));
 }
-
-// Closes the descriptor when it goes out of scope.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-
-  int Get() const { return fd_; }
-  // Closes now, so that a failure to close (a late write error) can be reported.
-  bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
- private:
-  int fd_;
-};
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -47,12 +35,24 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-bool WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes, std::string& error) {
-  Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (fd.Get() < 0) {
-    error = Describe("cannot create", temporary);
-    return false;
+// Creates a new file "<file>.<random>.tmp" beside the file. O_EXCL with O_NOFOLLOW refuses any name
+// that exists, a symbolic link included, so the bytes never land anywhere but in a file made here.
+FileDescriptor CreateTemporary(const std::filesystem::path& file, std::filesystem::path& temporary,
+                               std::string& error) {
+  std::random_device source;
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    temporary = file;
+    temporary += fmt::format(".{:08x}{:08x}.tmp", source(), source());
+    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (fd.Valid()) return fd;
+    if (errno != EEXIST) break;
   }
+  error = Describe("cannot create", temporary);
+  return FileDescriptor();
+}
+
+bool WriteTemporary(FileDescriptor fd, const std::filesystem::path& temporary, std::string_view bytes,
+                    std::string& error) {
   if (!WriteAll(fd.Get(), bytes)) {
     error = Describe("cannot write", temporary);
     return false;
@@ -72,41 +72,21 @@ bool WriteTemporary(const std::filesystem::path& temporary, std::string_view byt
 
 bool ReplaceFileDurably(const std::filesystem::path& file, std::string_view bytes, std::string& error) {
   error.clear();
-  std::filesystem::path temporary = file;
-  temporary += ".tmp";
-  if (!WriteTemporary(temporary, bytes, error) || ::rename(temporary.c_str(), file.c_str()) != 0) {
+  std::filesystem::path temporary;
+  FileDescriptor fd = CreateTemporary(file, temporary, error);
+  if (!fd.Valid()) return false;
+  if (!WriteTemporary(std::move(fd), temporary, bytes, error) ||
+      ::rename(temporary.c_str(), file.c_str()) != 0) {
     if (error.empty()) error = Describe("cannot rename the new content onto", file);
     ::unlink(temporary.c_str());
     return false;
   }
   // The new content is in place; flushing the folder only makes the rename survive a power loss.
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.Get() < 0 || ::fsync(dir.Get()) != 0) {
+  FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir.Valid() || ::fsync(dir.Get()) != 0) {
     error = Describe("cannot flush the folder", folder);
     return false;
-  }
-  return true;
-}
-
-bool ReadFileHead(const std::filesystem::path& file, std::size_t maxBytes, std::string& bytes,
-                  std::string& error) {
-  Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.Get() < 0) {
-    error = Describe("cannot open", file);
-    return false;
-  }
-  bytes.clear();
-  char buffer[64 * 1024];
-  while (bytes.size() < maxBytes) {
-    const ssize_t got = ::read(fd.Get(), buffer, std::min(sizeof buffer, maxBytes - bytes.size()));
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      error = Describe("cannot read", file);
-      return false;
-    }
-    if (got == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
   }
   return true;
 }

@@ -263,9 +263,11 @@ TEST_F(PreferenceStoreTest, WriteToALockedStoreFailsCleanly) {
   EXPECT_FALSE(store->SetInt("k", 2));  // waits out the busy timeout first
   EXPECT_TRUE(log.Contains("[error] preference store: writing 'k' failed"));
   EXPECT_EQ(store->GetInt("k", 0), 1);
+  EXPECT_EQ(store->UnsavedKeys().count("k"), 1u);
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
   EXPECT_TRUE(store->SetInt("k", 2));
+  EXPECT_TRUE(store->UnsavedKeys().empty()) << "the later write reached the file";
 }
 
 }  // namespace

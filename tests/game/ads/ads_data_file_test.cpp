@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/platform/log.h"
 #include "game/ads/ads_fixture.h"
@@ -24,11 +29,26 @@ std::string FileWith(const std::string& json) {
   return EncodeBinaryStringRecord(json);
 }
 
+// Files of the folder that a write left behind beside the ads data file.
+std::vector<std::string> LeftoverTemporaries(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(kAdsDataFileName) && name != kAdsDataFileName) names.push_back(name);
+  }
+  return names;
+}
+
+std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
 TEST(AdsDataFile, FirstStartWritesOneFreshDefaultRecord) {
   AdsFixture f(0);
   EXPECT_EQ(f.AdsFileBytes(), kFreshFile);
   EXPECT_EQ(f.Ads().dataPath(), f.AdsFile().string());
-  EXPECT_FALSE(std::filesystem::exists(f.dir.path() / "ads_data.dat.tmp"));
+  EXPECT_TRUE(LeftoverTemporaries(f.dir.path()).empty());
 }
 
 TEST(AdsDataFile, AnUnreadableFileIsReplacedAndTheStartGoesOn) {
@@ -107,14 +127,60 @@ TEST(AdsDataFile, TheMergeTakesTheLastStoredRecordOfTheName) {
   EXPECT_EQ(stored.adsCollection[1].adsCount, 0);
 }
 
-TEST(AdsDataFile, AFailedWriteKeepsTheOldFileAndTheRecordsInMemory) {
+TEST(AdsDataFile, AFailedWriteLeavesNoTemporaryAndKeepsTheRecordsInMemory) {
   AdsFixture f(0);
-  std::filesystem::create_directory(f.dir.path() / "ads_data.dat.tmp");  // the new content cannot go there
+  // A folder that is not empty cannot be renamed over, so the new content has nowhere to go.
+  std::filesystem::remove(f.AdsFile());
+  std::filesystem::create_directories(f.AdsFile() / "inside");
   engine::log::Capture log;
   f.Ads().OnWatchAdsCompleted("default");
   EXPECT_TRUE(log.Contains("[error] The ads data could not be written"));
-  EXPECT_EQ(f.AdsFileBytes(), kFreshFile);
+  EXPECT_TRUE(std::filesystem::is_directory(f.AdsFile() / "inside"));
+  EXPECT_TRUE(LeftoverTemporaries(f.dir.path()).empty());
   EXPECT_EQ(f.Ads().adsDataCollection().adsCollection.at(0).adsCount, 1);
+}
+
+// What may sit in the place of the file instead of a file: none of it is read, none blocks the start,
+// and a link's target is never written through.
+TEST(AdsDataFile, AnythingButARegularFileInItsPlaceIsRefusedAndReplaced) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path& file, const std::filesystem::path& outside)> plant;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"FIFO", [](const auto& file, const auto&) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); },
+       "is not a regular file"},
+      {"link to a valid file elsewhere",
+       [](const auto& file, const auto& outside) { std::filesystem::create_symlink(outside, file); },
+       "is a symbolic link"},
+  };
+  for (const Case& c : cases) {
+    AdsFixture f(0);
+    const std::filesystem::path outside = f.dir.path() / "outside.dat";
+    const std::string outsideBytes =
+        FileWith(R"({"adsCollection":[{"adsName":"default","adsCount":1,"adsTimeStamp":5.0}]})");
+    std::ofstream(outside, std::ios::binary) << outsideBytes;
+    std::filesystem::remove(f.AdsFile());
+    c.plant(f.AdsFile(), outside);
+    engine::log::Capture log;
+    f.Start(0, 2);
+    EXPECT_TRUE(log.Contains(c.logged)) << c.name;
+    EXPECT_TRUE(f.Ads().CanShowAds("default")) << c.name << ": fresh records, not the outside file's";
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(f.AdsFile()))) << c.name;
+    EXPECT_EQ(f.AdsFileBytes(), kFreshFile) << c.name;
+    EXPECT_EQ(ReadBytes(outside), outsideBytes) << c.name;
+  }
+}
+
+TEST(AdsDataFile, ALinkPlantedWhereTheTemporaryFileUsedToGoIsNotFollowed) {
+  AdsFixture f(0);
+  const std::filesystem::path outside = f.dir.path() / "outside";
+  std::ofstream(outside) << "keep";
+  std::filesystem::create_symlink(outside, f.dir.path() / "ads_data.dat.tmp");
+  f.Ads().OnWatchAdsCompleted("default");
+  EXPECT_EQ(ReadBytes(outside), "keep");
+  EXPECT_NE(f.AdsFileBytes(), kFreshFile) << "the show was written";
 }
 
 TEST(AdsDataFile, ResetDataWritesFreshRecords) {

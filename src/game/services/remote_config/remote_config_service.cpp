@@ -1,11 +1,11 @@
 #include "game/services/remote_config/remote_config_service.h"
 
 #include <cctype>
-#include <fstream>
 
 #include "engine/platform/http_client.h"
 #include "engine/platform/json_parse.h"
 #include "engine/platform/log.h"
+#include "engine/platform/regular_file.h"
 
 namespace brimlo {
 namespace {
@@ -112,15 +112,15 @@ RemoteConfigService::Attempt RemoteConfigService::FetchUrl() const {
 }
 
 RemoteConfigService::Attempt RemoteConfigService::FetchFile() const {
-  std::ifstream file(source_.location, std::ios::binary);
-  if (!file) {
-    engine::log::Warning("The remote configuration file {} cannot be opened", source_.location);
+  // One byte over the limit is enough for the parser to refuse the file.
+  std::string text;
+  std::string error;
+  if (!engine::ReadRegularFileHead(source_.location, source_.limits.maxBytes + 1, engine::Symlinks::Follow,
+                                   text, error)) {
+    engine::log::Warning("The remote configuration file cannot be read ({}); the built-in values stay",
+                         error);
     return {};
   }
-  // One byte over the limit is enough for the parser to refuse the file.
-  std::string text(source_.limits.maxBytes + 1, '\0');
-  file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(file.gcount()));
   return ReadDocument(text);
 }
 

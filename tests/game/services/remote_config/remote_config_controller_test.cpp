@@ -1,6 +1,7 @@
 #include "game/services/remote_config/remote_config_controller.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <tuple>
@@ -198,9 +199,18 @@ TEST(RemoteConfig, ALocalFileIsASource) {
   const std::string file = f.WriteFile("balance.json", RemoteDocument().dump(2));
   EXPECT_EQ(f.Synchronised({{"remoteConfig", file}}).adsConfig()->adsTime, 7);
 
-  engine::log::Capture log;
-  testing::ExpectBuiltInRecords(f.Synchronised({{"remoteConfig", file + ".missing"}}));
-  EXPECT_TRUE(log.Contains("cannot be opened"));
+  // A FIFO would block the reading worker, and so the quit that waits for it, for ever.
+  const std::string fifo = (f.dir.path() / "balance.fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const std::pair<std::string, const char*> unreadable[] = {{file + ".missing", "cannot open"},
+                                                            {fifo, "is not a regular file"},
+                                                            {f.dir.path().string(), "is not a regular file"}};
+  for (const auto& [location, reason] : unreadable) {
+    engine::log::Capture log;
+    testing::ExpectBuiltInRecords(f.Synchronised({{"remoteConfig", location}}));
+    EXPECT_TRUE(log.Contains("The remote configuration file cannot be read")) << location;
+    EXPECT_TRUE(log.Contains(reason)) << location;
+  }
 }
 
 TEST(RemoteConfig, OnlyTheFirstStartInstallsTheLevelDefaultIntoTheService) {
