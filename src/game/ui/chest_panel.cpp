@@ -127,7 +127,10 @@ void ChestPanel::OnAction() {
     // Stars beyond the chest's 1000 go with it.
     data.SetStar(0);
   }
-  data.SetGold(data.Gold() + coin);
+  // Summed in 64 bits and held to the record's range, whatever reward the remote ranges allow.
+  data.SetGold(static_cast<int32_t>(std::clamp<int64_t>(int64_t{data.Gold()} + coin,
+                                                        std::numeric_limits<int32_t>::min(),
+                                                        std::numeric_limits<int32_t>::max())));
   // The counter shows the old amount until the coins fly in and count it up.
   if (engine::TextLabel* gold = TxtGold().Get()) gold->SetText(Tools::FormatNum(data.Gold() - coin));
   player.AddBooster(item1Id, item1Qty);

@@ -1,5 +1,8 @@
 #include "game/ui/shop_panel.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "engine/platform/json_record.h"
@@ -30,6 +33,13 @@ void SetText(const engine::Ref<engine::TextLabel>& txt, std::string text) {
 
 void SetPressable(const engine::Ref<engine::Button>& button, bool pressable) {
   if (engine::Button* b = button.Get()) b->interactable = pressable;
+}
+
+// The gold with a reward added, summed in 64 bits and held to the record's range.
+int32_t GoldWith(int32_t reward) {
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{DataController::Instance().Gold()} + reward,
+                                                  std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
 }
 
 const std::vector<int32_t>& BuiltInFreeCoins() {
@@ -133,7 +143,7 @@ void ShopPanel::OnClaimFree() {
   PlayerData& player = data.GetPlayerData();
   player.coinFreeTimestamp =
       Tools::ConvertToUnixTime(GetRuntime().GetClock().Now().AddSeconds(kFreeCoinWaitSeconds));
-  data.SetGold(data.Gold() + coinFree);
+  data.SetGold(GoldWith(coinFree));
   EarnCoins(0, coinFree);
   player.coinFreeQty = -1;
   Check();
@@ -155,7 +165,7 @@ void ShopPanel::OnWatchReward() {
   DataController& data = DataController::Instance();
   PlayerData& player = data.GetPlayerData();
   player.coinWatchCount += 1;
-  data.SetGold(data.Gold() + coinWatch);
+  data.SetGold(GoldWith(coinWatch));
   player.coinWatchDay = Today();
   EarnCoins(1, coinWatch);
   Tracking::TrackLevel(Analytics::EVENT_WATCH_VIDEO, Analytics::SOURCE_GET_COIN_SHOP);
