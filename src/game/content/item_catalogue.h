@@ -5,6 +5,7 @@
 #include "game/content/item_collider.h"
 #include "game/content/item_look.h"
 #include "game/core/item_spawn_mode.h"
+#include "game/core/level_data.h"
 
 namespace brimlo {
 
@@ -33,6 +34,8 @@ const std::vector<ItemKind>& TutorialKinds();
 // Null when the id is outside the list.
 const ItemKind* Find(int id);
 const ItemKind* FindTutorial(int id);
+// How many kinds `Kinds()` holds of each mode, for checking level tables against.
+ItemKindSupply Supply();
 
 }  // namespace ItemCatalogue
 

@@ -27,4 +27,13 @@ LevelSize ReadLevelSize(const LevelData& tables, const PlayerData& player) {
   return size;
 }
 
+KindWindow FixedLevelKindWindow(int32_t sets, int32_t unlocked, int32_t addedBefore) {
+  if (addedBefore == 0) return {0, unlocked};
+  return {sets - 1, unlocked - sets};
+}
+
+int32_t ThemedKindsOf(int32_t sets, int32_t themedKinds) {
+  return std::min(static_cast<int32_t>(sets * 0.7), themedKinds);
+}
+
 }  // namespace brimlo

@@ -17,4 +17,17 @@ struct LevelSize {
 // Stored positions outside the lists (the lists may have shrunk since) read the nearest end.
 LevelSize ReadLevelSize(const LevelData& tables, const PlayerData& player);
 
+// The templates a fixed level (below 30, after the first) draws its kinds from: all `unlocked` ones,
+// or, on the first level after new kinds came (`addedBefore` is not 0), the `unlocked` − `sets`
+// templates from index `sets` − 1 on.
+struct KindWindow {
+  int32_t start = 0;
+  int32_t length = 0;
+};
+KindWindow FixedLevelKindWindow(int32_t sets, int32_t unlocked, int32_t addedBefore);
+
+// How many of a themed level's kinds are themed: 70 % of its sets, cut toward zero, as far as the
+// themed kinds reach; the rest are ordinary.
+int32_t ThemedKindsOf(int32_t sets, int32_t themedKinds);
+
 }  // namespace brimlo

@@ -75,15 +75,11 @@ void GameplayController::NewGame() {
   const LevelSize size = ReadLevelSize(*tables, player);
   ItemController& items = ItemController::Instance();
   if (L < 30) {
-    const int S = size.sets;
-    const int U = player.objectUnlocked;
     const int A = L < 1 ? 0 : tables->objectAddQty[static_cast<std::size_t>(L - 1)];
-    if (A != 0)
-      items.GenerateItems(S, S - 1, U - S);
-    else
-      items.GenerateItems(S, 0, U);
+    const KindWindow window = FixedLevelKindWindow(size.sets, player.objectUnlocked, A);
+    items.GenerateItems(size.sets, window.start, window.length);
   } else {
-    items.GenerateItems(size.sets, 0, 195);
+    items.GenerateItems(size.sets, 0, LevelData::kLaterLevelKinds);
   }
   totalItemSpawn = size.sets * 3;
   time = static_cast<int>(size.timeSeconds);

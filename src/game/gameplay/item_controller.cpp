@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/log.h"
 #include "game/core/data_controller.h"
+#include "game/core/level_size.h"
 #include "game/gameplay/item_touch.h"
 #include "game/services/analytics/tracking.h"
 #include "game/tools/torvik_maths.h"
@@ -53,7 +54,7 @@ std::vector<ItemTemplate*> ItemController::ChooseKinds(int qty, int startItem, i
   if (player.itemSpawnMode != ItemSpawnMode::Normal) {
     std::vector<ItemTemplate*> themed = OfMode(itemTemplates, player.itemSpawnMode);
     std::vector<ItemTemplate*> normal = OfMode(itemTemplates, ItemSpawnMode::Normal);
-    const int firstCount = std::min(static_cast<int>(qty * 0.7), static_cast<int>(themed.size()));
+    const int firstCount = ThemedKindsOf(qty, static_cast<int>(themed.size()));
     if (static_cast<std::size_t>(qty - firstCount) > Distinct(normal)) return {};
     std::vector<ItemTemplate*> kinds = TorvikMaths::GetRandomNoDuplicate(themed, firstCount);
     std::vector<ItemTemplate*> rest = TorvikMaths::GetRandomNoDuplicate(normal, qty - firstCount);

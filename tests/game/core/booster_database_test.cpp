@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/log.h"
 #include "game/content/scene_names.h"
 #include "game/game_setup.h"
 #include "game/services/remote_config/remote_config_fixture.h"
+#include "support/test_http_server.h"
 
 namespace brimlo {
 namespace {
 
 using testing::RemoteConfigFixture;
+using testing::TestHttpServer;
+using testing::TestReply;
 
 TEST(BoosterDatabase, TheGameplaySceneGetsTheBuiltInCatalogueAfterTheSplash) {
   RemoteConfigFixture f;
@@ -35,15 +39,28 @@ TEST(BoosterDatabase, TheGameplaySceneGetsTheBuiltInCatalogueAfterTheSplash) {
   EXPECT_EQ(db.GetBooster(""), nullptr);
 }
 
-TEST(BoosterDatabase, LoadsOnceFromTheFirstNonEmptyRemoteCatalogue) {
+// The catalogue is empty until the first synchronisation, and an empty remote list is refused for
+// the built-in one.
+TEST(BoosterDatabase, WaitsForTheFirstSynchronisationAndAnEmptyRemoteListGivesTheBuiltInOne) {
+  TestHttpServer server;
+  server.Route("/config.json", TestReply{200, R"({"BoosterData":"[]"})", {}, 0.5});
   RemoteConfigFixture f;
-  const std::string empty = f.WriteFile("empty.json", R"({"BoosterData":"[]"})");
-  f.Synchronised({{"remoteConfig", empty}});
+  engine::log::Capture log;
+  f.Run({{"remoteConfig", server.Url("/config.json")},
+         {"remoteConfigCaFile", server.CertificateFile().string()}});
+  const RemoteConfigController& controller = f.AddController();
   BoosterDatabase& db = f.runtime->CreateObject("BoosterDatabase").AddComponent<BoosterDatabase>();
-  f.Frames(5);
-  EXPECT_TRUE(db.Boosters().empty()) << "an empty remote list keeps it waiting";
+  f.Frames(3);
+  EXPECT_TRUE(db.Boosters().empty()) << "nothing to copy before the synchronisation";
   EXPECT_EQ(db.GetBooster(0), nullptr);
+  ASSERT_TRUE(f.FramesUntilSynchronised(controller));
+  f.Frames(1);
+  EXPECT_EQ(db.Boosters().size(), 4u);
+  EXPECT_TRUE(log.Contains("Remote value 'BoosterData' not used: the list holds no booster"));
+}
 
+TEST(BoosterDatabase, LoadsOnceFromTheRemoteCatalogue) {
+  RemoteConfigFixture f;
   const std::string twins =
       f.WriteFile("twins.json", R"({"BoosterData":[{"id":1,"name":"First"},{"id":1,"name":"Second"}]})");
   RemoteConfigController& next = f.Synchronised({{"remoteConfig", twins}});

@@ -5,6 +5,8 @@
 
 #include "engine/ui/animation_player.h"
 #include "engine/ui/skeleton_animation.h"
+#include "game/core/player_data.h"
+#include "game/tools/tools.h"
 #include "game/ui/chest_btn.h"
 #include "game/ui/chest_panel.h"
 #include "game/ui/chest_shop_fixture.h"
@@ -226,6 +228,31 @@ TEST(Chests, FixedRangesAndTheSecondBoostersChanceAtItsEnds) {
     EXPECT_NE(p.item2Id, -1) << "chance 100: always";
     EXPECT_EQ(p.item2Qty, 1);
   });
+}
+
+// The level chest at the most coins the remote ranges accept: the gold adds up, and near the top of
+// its range it stops at the most it can hold rather than wrapping round.
+TEST(Chests, TheLargestAcceptedRewardLeavesTheGoldRight) {
+  constexpr const char* kMillionCoins =
+      R"({"ChestConfig":"{\"levelChest\":{\"coinMin\":1000000,\"coinMax\":1000000,\"boosterMin\":1,)"
+      R"(\"boosterMax\":1},\"starChest\":{}}"})";
+  constexpr int32_t kMost = PlayerLimits::kMaxGold;  // gold stops there
+  const std::pair<int32_t, int32_t> golds[] = {{100, 1'000'100}, {kMost - 10, kMost}};
+  for (const auto& [before, after] : golds) {
+    SCOPED_TRACE(before);
+    ChestShopScene s(kMillionCoins);
+    s.Player().level = 5;
+    s.Player().winCount = 5;
+    DataController::Instance().SetGold(before);
+    s.ShowMenuAgain();
+    ASSERT_TRUE(s.driver.Press("btnLevelChest"));
+    EXPECT_EQ(s.Chest().coin, 1'000'000);
+    ASSERT_TRUE(s.driver.Press("ChestPanel/Window/btnAction"));
+    EXPECT_EQ(s.Player().gold, after);
+    s.Seconds(6);  // the pay-out at 3 s, then the counter's wait of 1.1 s and its count of 1 s
+    EXPECT_EQ(s.Player().gold, after) << "the pay-out's coin burst changes nothing";
+    EXPECT_EQ(s.gold->Text(), Torvik::Tools::Tools::FormatNum(after));
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/ui/animation_player.h"
+#include "game/core/player_data.h"
 #include "game/tools/tools.h"
 #include "game/ui/chest_shop_fixture.h"
 #include "game/ui/panel_animations.h"
@@ -230,6 +231,32 @@ TEST(ShopRemote, FreeCoinAmountsComeFromTheRemoteListWhateverWasStored) {
         << s.Shop().coinFree;
     EXPECT_EQ(s.Text(kFreeQty), std::to_string(s.Shop().coinFree));
     EXPECT_EQ(log.Contains(*c.logged ? c.logged : "free-coin"), *c.logged != 0);
+  }
+}
+
+// Free coins and video coins at the most the remote configuration accepts: the gold adds up, and near
+// the top of its range it stops at the most it can hold rather than wrapping round.
+TEST(ShopRemote, TheLargestAcceptedRewardsLeaveTheGoldRight) {
+  constexpr const char* kMillions = R"({"ShopConfig":"{\"freeCoin\":[1000000],\"watchCoin\":1000000}"})";
+  constexpr int32_t kMost = PlayerLimits::kMaxGold;  // gold stops there
+  struct Case {
+    const char* offer;
+    int32_t before, after;
+  } cases[] = {{kFree, 100, 1'000'100},
+               {kFree, kMost - 10, kMost},
+               {kWatch, 100, 1'000'100},
+               {kWatch, kMost - 10, kMost}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.offer) + " " + std::to_string(c.before));
+    ChestShopScene s(kMillions);
+    s.ads->videoReady = true;
+    DataController::Instance().SetGold(c.before);
+    s.menu->shopPanel->OnOpen();
+    s.Frames(1);
+    ASSERT_TRUE(s.driver.Press(c.offer));
+    EXPECT_EQ(s.Player().gold, c.after);
+    s.Seconds(4);
+    EXPECT_EQ(s.Text("ShopPanel/Window/coinCounter/txtCoin"), Tools::FormatNum(c.after));
   }
 }
 

@@ -6,23 +6,18 @@
 #include "engine/platform/platform_services.h"
 #include "engine/scene/runtime.h"
 #include "game/core/constants.h"
-#include "game/services/remote_config/remote_record_reader.h"
 
 namespace brimlo {
-namespace {
 
-constexpr const char* kTestDevicesDefault = "[]";
+RemoteConfigController::RemoteConfigController() : RemoteConfigController(ReadRemoteRecords({})) {}
 
-}  // namespace
-
-RemoteConfigController::RemoteConfigController()
-    : levelData_(TryDeserializeObject<LevelData>("LevelData", true, Constants::STR_LEVEL_DATA)),
+RemoteConfigController::RemoteConfigController(RemoteRecords builtIn)
+    : levelData_(std::move(builtIn.levelData)),
       boosterData_(std::make_shared<const std::vector<Booster>>()),
-      adsConfig_(TryDeserializeObject<AdsConfigRemote>("AdsConfig", true, Constants::STR_ADS_CONFIG)),
-      pushConfig_(
-          TryDeserializeObject<PushNotiConfigRemote>("PushNotiConfig", true, Constants::STR_PUSH_CONFIG)),
-      shopConfig_(TryDeserializeObject<ShopConfigRemote>("ShopConfig", true, Constants::STR_SHOP_CONFIG)),
-      chestConfig_(TryDeserializeObject<ChestConfigRemote>("ChestConfig", true, Constants::STR_CHEST_CONFIG)),
+      adsConfig_(std::move(builtIn.adsConfig)),
+      pushConfig_(std::move(builtIn.pushConfig)),
+      shopConfig_(std::move(builtIn.shopConfig)),
+      chestConfig_(std::move(builtIn.chestConfig)),
       testDevices_(std::make_shared<const std::vector<std::string>>()) {}
 
 // The workers call back into this object, so they end before any member goes.
@@ -111,35 +106,18 @@ void RemoteConfigController::FetchComplete(FetchOutcome operation) {
 }
 
 void RemoteConfigController::SyncRemoteData(bool offline) {
-  levelData_.store(TryDeserializeObject<LevelData>("LevelData", offline, Constants::STR_LEVEL_DATA));
-  boosterData_.store(
-      TryDeserializeObject<std::vector<Booster>>("BoosterData", offline, Constants::STR_BOOSTER_DATA));
-  adsConfig_.store(TryDeserializeObject<AdsConfigRemote>("AdsConfig", offline, Constants::STR_ADS_CONFIG));
-  pushConfig_.store(
-      TryDeserializeObject<PushNotiConfigRemote>("PushNotiConfig", offline, Constants::STR_PUSH_CONFIG));
-  shopConfig_.store(
-      TryDeserializeObject<ShopConfigRemote>("ShopConfig", offline, Constants::STR_SHOP_CONFIG));
-  chestConfig_.store(
-      TryDeserializeObject<ChestConfigRemote>("ChestConfig", offline, Constants::STR_CHEST_CONFIG));
-  testDevices_.store(
-      TryDeserializeObject<std::vector<std::string>>("TestDevices", offline, kTestDevicesDefault));
-  synchronised_.store(true);
-}
-
-template <class T>
-std::shared_ptr<const T> RemoteConfigController::TryDeserializeObject(const std::string& name, bool offline,
-                                                                      std::string_view offlineDAta) const {
   assert((offline || service_) && "remote values are read once the controller is awake");
-  const std::string text = offline ? std::string(offlineDAta) : service_->GetValue(name);
-  std::string why;
-  std::optional<T> record = ReadRemoteRecord<T>(text, why);
-  if (!record) {
-    engine::log::Warning("Cannot deserialize {}", RecordTypeName<T>());
-    engine::log::Warning("Remote value '{}' not used: {}", name, why);
-    record = ReadRemoteRecord<T>(offlineDAta, why);
-    assert(record && "the built-in defaults are valid");
-  }
-  return std::make_shared<const T>(record ? std::move(*record) : T{});
+  RemoteValueOf valueOf;
+  if (!offline) valueOf = [this](const std::string& key) { return service_->GetValue(key); };
+  RemoteRecords records = ReadRemoteRecords(valueOf);
+  levelData_.store(std::move(records.levelData));
+  boosterData_.store(std::move(records.boosterData));
+  adsConfig_.store(std::move(records.adsConfig));
+  pushConfig_.store(std::move(records.pushConfig));
+  shopConfig_.store(std::move(records.shopConfig));
+  chestConfig_.store(std::move(records.chestConfig));
+  testDevices_.store(std::move(records.testDevices));
+  synchronised_.store(true);
 }
 
 }  // namespace brimlo

@@ -13,6 +13,7 @@
 #include "game/services/remote_config/published_record.h"
 #include "game/services/remote_config/push_noti_config_remote.h"
 #include "game/services/remote_config/remote_config_service.h"
+#include "game/services/remote_config/remote_records.h"
 #include "game/services/remote_config/shop_config_remote.h"
 #include "game/tools/singleton.h"
 
@@ -59,12 +60,9 @@ class RemoteConfigController : public Torvik::Tools::Singleton<RemoteConfigContr
   void OnDestroy() override;
 
  private:
+  // The lists start empty, the other records at their built-in defaults.
+  explicit RemoteConfigController(RemoteRecords builtIn);
   engine::Routine IStart();
-  // The record read from the service's value of `name`, or from `offlineDAta` when offline or when
-  // that value is empty or unreadable.
-  template <class T>
-  std::shared_ptr<const T> TryDeserializeObject(const std::string& name, bool offline,
-                                                std::string_view offlineDAta) const;
 
   PublishedRecord<LevelData> levelData_;
   PublishedRecord<std::vector<Booster>> boosterData_;

@@ -3,9 +3,9 @@
 #include <cctype>
 
 #include "engine/platform/http_client.h"
-#include "engine/platform/json_parse.h"
 #include "engine/platform/log.h"
 #include "engine/platform/regular_file.h"
+#include "game/services/remote_config/remote_document.h"
 
 namespace brimlo {
 namespace {
@@ -126,16 +126,9 @@ RemoteConfigService::Attempt RemoteConfigService::FetchFile() const {
 
 RemoteConfigService::Attempt RemoteConfigService::ReadDocument(std::string_view text) const {
   Attempt attempt;
-  const auto document = engine::json::ParseLimited(text, source_.limits);
-  if (!document || !document->is_object()) {
-    engine::log::Warning("The remote configuration is not a JSON object of keys; not used");
-    return attempt;
-  }
-  for (const auto& [key, value] : document->items()) {
-    attempt.values[key] = value.is_string()
-                              ? value.get<std::string>()
-                              : value.dump(-1, ' ', false, engine::json::Value::error_handler_t::replace);
-  }
+  std::optional<RemoteValues> values = ReadRemoteDocument(text, source_.limits);
+  if (!values) return attempt;
+  attempt.values = std::move(*values);
   attempt.outcome = FetchOutcome::Completed;
   return attempt;
 }

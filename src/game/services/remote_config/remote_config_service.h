@@ -12,6 +12,7 @@
 #include "engine/time/clock.h"
 #include "engine/time/date_time.h"
 #include "game/services/remote_config/remote_config_source.h"
+#include "game/services/remote_config/remote_document.h"
 
 namespace brimlo {
 
@@ -57,12 +58,11 @@ class RemoteConfigService {
   void Shutdown();
 
  private:
-  using Values = std::map<std::string, std::string, std::less<>>;
   struct Attempt {
     FetchOutcome outcome = FetchOutcome::Faulted;
     FetchFailureReason reason = FetchFailureReason::Error;
     double throttleSeconds = 0;
-    Values values;
+    RemoteValues values;
   };
 
   void RunOnWorker(std::function<void()> work);
@@ -77,9 +77,9 @@ class RemoteConfigService {
   std::atomic<bool> cancel_{false};
 
   mutable std::mutex mutex_;
-  Values defaults_;
-  Values fetched_;
-  Values active_;
+  RemoteValues defaults_;
+  RemoteValues fetched_;
+  RemoteValues active_;
   bool fetchedWaiting_ = false;
   ConfigInfo info_;
   std::vector<std::thread> workers_;

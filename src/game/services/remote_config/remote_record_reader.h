@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/platform/json_record.h"
-#include "game/core/level_data.h"
 #include "game/services/remote_config/lenient_json_text.h"
+#include "game/services/remote_config/remote_record_checks.h"
 #include "game/tools/type_name.h"
 
 namespace brimlo {
@@ -41,8 +41,8 @@ std::string RecordTypeName() {
 
 // Reads one remote configuration text into a value-initialised record (or list of records or
 // strings): keys match without regard to case, unknown keys are ignored, missing ones stay zero,
-// false or empty, and any type mismatch refuses the whole text. A level table that breaks the
-// game's invariants is refused too. nullopt, with `why` set, when the text is not usable.
+// false or empty, and any type mismatch refuses the whole text. A record that breaks its bounds
+// (RecordProblem) is refused too. nullopt, with `why` set, when the text is not usable.
 template <class T>
 std::optional<T> ReadRemoteRecord(std::string_view text, std::string& why) {
   if (text.empty()) {
@@ -70,10 +70,8 @@ std::optional<T> ReadRemoteRecord(std::string_view text, std::string& why) {
       return std::nullopt;
     }
   }
-  if constexpr (std::is_same_v<T, LevelData>) {
-    why = LevelDataProblem(record);
-    if (!why.empty()) return std::nullopt;
-  }
+  why = RecordProblem(record);
+  if (!why.empty()) return std::nullopt;
   return record;
 }
 

@@ -32,7 +32,9 @@ json RemoteDocument() {
       {"BoosterData", json::array({{{"id", 0}, {"name", "Magnet"}, {"levelUnlock", 1}, {"price", 5}}})},
       {"AdsConfig", R"({"adsTime":7,"objectMin":8,"levelShow":9})"},
       // Written by hand, with a raw line break inside a string.
-      {"PushNotiConfig", "{\"pushCount\":1,\"pushDays\":[6],\"pushTime\":8.25,\"des\":[\"one\ntwo\"]}"},
+      {"PushNotiConfig",
+       "{\"pushCount\":1,\"pushDays\":[6],\"pushTime\":8.25,\"titleWeekend\":[\"w\"],"
+       "\"desWeekend\":[\"one\ntwo\"]}"},
       {"ShopConfig", R"({"FREECOIN":[1],"watchCoin":2,"unknown":true})"},
       {"ChestConfig", {{"levelChest", {{"coinMin", 1}, {"coinMax", 2}}}}},
       {"TestDevices", R"(["device-1","device-2"])"},
@@ -59,7 +61,7 @@ TEST(RemoteConfig, RemoteValuesReplaceEveryDefault) {
   EXPECT_EQ(push->pushCount, 1);
   EXPECT_EQ(push->pushDays, (std::vector<int32_t>{6}));
   EXPECT_FLOAT_EQ(push->pushTime, 8.25f);
-  EXPECT_EQ(push->des, (std::vector<std::string>{"one\ntwo"}));
+  EXPECT_EQ(push->desWeekend, (std::vector<std::string>{"one\ntwo"}));
   EXPECT_TRUE(push->title.empty()) << "missing keys are empty, not the default's";
   EXPECT_EQ(push->pushTimeWeekend, 0.0f);
   EXPECT_EQ(c.shopConfig()->freeCoin, (std::vector<int32_t>{1})) << "keys match whatever their case";
@@ -88,6 +90,12 @@ TEST(RemoteConfig, AnUnusableValueFallsBackToItsDefaultAlone) {
   lastTimeNoStep["time"].back() = 8;
   json negative = json::parse(Constants::STR_LEVEL_DATA);
   negative["objectAddQty"][3] = -1;
+  json noSets = json::parse(Constants::STR_LEVEL_DATA);
+  noSets["objectSetQty"][12] = 0;
+  json firstOfFour = json::parse(Constants::STR_LEVEL_DATA);
+  firstOfFour["objectSetQty"][0] = 4;
+  json moreSetsThanKinds = json::parse(Constants::STR_LEVEL_DATA);
+  moreSetsThanKinds["objectSetQty"][1] = 31;
 
   using Check = std::function<void(const RemoteConfigController&)>;
   const Check levelIsDefault = [](const RemoteConfigController& c) {
@@ -95,6 +103,22 @@ TEST(RemoteConfig, AnUnusableValueFallsBackToItsDefaultAlone) {
     EXPECT_EQ(c.levelData()->time.size(), 30u);
   };
   const Check adsIsDefault = [](const RemoteConfigController& c) { EXPECT_EQ(c.adsConfig()->adsTime, 90); };
+  const Check shopIsDefault = [](const RemoteConfigController& c) {
+    EXPECT_EQ(c.shopConfig()->watchCoin, 30);
+    EXPECT_EQ(c.shopConfig()->freeCoin, (std::vector<int32_t>{40, 50}));
+  };
+  const Check chestIsDefault = [](const RemoteConfigController& c) {
+    EXPECT_EQ(c.chestConfig()->levelChest.coinMax, 30);
+    EXPECT_EQ(c.chestConfig()->starChest.coinMax, 30);
+  };
+  const Check boostersAreDefault = [](const RemoteConfigController& c) {
+    ASSERT_EQ(c.boosterData()->size(), 4u);
+    EXPECT_EQ(c.boosterData()->at(2).price, 100);
+  };
+  const Check pushIsDefault = [](const RemoteConfigController& c) {
+    EXPECT_FLOAT_EQ(c.pushConfig()->pushTime, 17.5f);
+    EXPECT_EQ(c.pushConfig()->pushCount, 3);
+  };
   struct Case {
     const char* key;
     json value;
@@ -109,8 +133,15 @@ TEST(RemoteConfig, AnUnusableValueFallsBackToItsDefaultAlone) {
       {"AdsConfig", nullptr, "AdsConfigRemote", adsIsDefault},
       {"ChestConfig", R"({"levelChest":5})", "ChestConfigRemote",
        [](const RemoteConfigController& c) { EXPECT_EQ(c.chestConfig()->levelChest.coinMax, 30); }},
-      {"BoosterData", R"({"id":1})", "List<Booster>",
-       [](const RemoteConfigController& c) { EXPECT_EQ(c.boosterData()->size(), 4u); }},
+      {"BoosterData", R"({"id":1})", "List<Booster>", boostersAreDefault},
+      {"BoosterData", "[]", "List<Booster>", boostersAreDefault},
+      {"BoosterData", R"([{"id":2,"price":-100}])", "List<Booster>", boostersAreDefault},
+      {"ChestConfig", R"({"starChest":{"coinMin":2147483647,"coinMax":2147483647}})", "ChestConfigRemote",
+       chestIsDefault},
+      {"ShopConfig", R"({"freeCoin":[2147483647],"watchCoin":30})", "ShopConfigRemote", shopIsDefault},
+      {"ShopConfig", R"({"freeCoin":[40],"watchCoin":-30})", "ShopConfigRemote", shopIsDefault},
+      {"PushNotiConfig", R"({"pushCount":1,"pushDays":[1],"pushTime":25,"title":["a"],"des":["b"]})",
+       "PushNotiConfigRemote", pushIsDefault},
       {"TestDevices", "[1,2]", "List<string>",
        [](const RemoteConfigController& c) { EXPECT_TRUE(c.testDevices()->empty()); }},
       {"LevelData", tooShort, "LevelData", levelIsDefault},
@@ -118,6 +149,9 @@ TEST(RemoteConfig, AnUnusableValueFallsBackToItsDefaultAlone) {
       {"LevelData", lastSetsNoStep, "LevelData", levelIsDefault},
       {"LevelData", lastTimeNoStep, "LevelData", levelIsDefault},
       {"LevelData", negative, "LevelData", levelIsDefault},
+      {"LevelData", noSets, "LevelData", levelIsDefault},
+      {"LevelData", firstOfFour, "LevelData", levelIsDefault},
+      {"LevelData", moreSetsThanKinds, "LevelData", levelIsDefault},
   };
   TestHttpServer server;
   for (const Case& test : cases) {
@@ -129,9 +163,13 @@ TEST(RemoteConfig, AnUnusableValueFallsBackToItsDefaultAlone) {
     engine::log::Capture log;
     const RemoteConfigController& c = f.Synchronised(Trusting(server));
     EXPECT_TRUE(log.Contains(std::string("Cannot deserialize ") + test.typeName));
+    EXPECT_TRUE(log.Contains(std::string("Remote value '") + test.key + "' not used: "));
     test.isDefault(c);
-    EXPECT_EQ(c.shopConfig()->watchCoin, 2) << "the other records keep their remote values";
-    if (std::string(test.key) != "AdsConfig") {
+    const std::string key = test.key;
+    if (key != "ShopConfig") {
+      EXPECT_EQ(c.shopConfig()->watchCoin, 2) << "the other records keep their remote values";
+    }
+    if (key != "AdsConfig") {
       EXPECT_EQ(c.adsConfig()->adsTime, 7);
     }
   }
