@@ -2,11 +2,13 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "app/options.h"
 #include "app/prefs_command.h"
 #include "app/run_game.h"
+#include "app/whole_number.h"
 
 namespace {
 
@@ -17,6 +19,20 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
   if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || (x != 'x' && x != 'X'))
     return false;
   return width >= 16 && height >= 16 && width <= 16384 && height <= 16384;
+}
+
+// Accepts a whole number of type T from `min` up to T's largest, in decimal, and hands it on written
+// plainly (so "010" is ten, not an octal eight).
+template <class T>
+CLI::Validator WholeNumber(T min) {
+  return CLI::Validator(
+      [min](std::string& text) {
+        T number{};
+        std::string problem = brimlo::app::ReadWholeNumber(text, min, std::numeric_limits<T>::max(), number);
+        if (problem.empty()) text = std::to_string(number);
+        return problem;
+      },
+      "NUMBER");
 }
 
 }  // namespace
@@ -43,16 +59,17 @@ int main(int argc, char** argv) {
                                 ->excludes(headless);
   cli.add_option("--start-level", options.startLevel,
                  "After the start-up, play this level (0 is the first) as if Play were pressed")
-      ->check(CLI::NonNegativeNumber);
+      ->transform(WholeNumber(0));
   CLI::Option* frames = cli.add_option("--frames", options.frames, "Run this many frames, then quit")
-                            ->check(CLI::PositiveNumber);
+                            ->transform(WholeNumber<int64_t>(1));
   cli.add_option("--data-dir", options.dataDir,
                  "Folder of the player's data (default: $XDG_DATA_HOME/brimlo)");
   cli.add_option("--settings", options.settingsFile, "JSON settings file")->check(CLI::ExistingFile);
-  cli.add_option("--seed", options.seed, "Seed of the random source, for a repeatable run");
+  cli.add_option("--seed", options.seed, "Seed of the random source, for a repeatable run")
+      ->transform(WholeNumber<uint64_t>(0));
   cli.add_option("--autoplay", options.autoplay,
                  "Let the built-in player play N levels, then print a JSON report")
-      ->check(CLI::PositiveNumber);
+      ->transform(WholeNumber(1));
   cli.add_option("--report", options.reportFile, "Also write the autoplay report to this file");
   CLI::Option* remote = cli.add_option("--remote-config", options.remoteConfig,
                                        "Remote configuration: an https:// or http:// URL, or a JSON file");
@@ -63,7 +80,8 @@ int main(int argc, char** argv) {
   prefs->add_option("action", options.prefsAction, "list, get KEY, set KEY VALUE or delete KEY")
       ->required()
       ->check(CLI::IsMember({"list", "get", "set", "delete"}));
-  prefs->add_option("args", options.prefsArgs, "KEY and VALUE");
+  prefs->add_option("key", options.prefsKey, "KEY");
+  prefs->add_option("value", options.prefsValue, "VALUE, stored as given");
   prefs->add_option("--type", options.prefsType, "Type of a value to set")
       ->check(CLI::IsMember({"string", "int", "float"}));
   prefs->add_option("--data-dir", options.dataDir, "Folder of the player's data");

@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace brimlo::app {
 
@@ -28,9 +27,10 @@ struct Options {
   // the report file).
   std::optional<int> autoplay;
   std::optional<std::string> reportFile;
-  // brimlo prefs ACTION [KEY [VALUE]]
+  // brimlo prefs ACTION [KEY [VALUE]]; the value is taken verbatim, whatever it looks like.
   std::string prefsAction;
-  std::vector<std::string> prefsArgs;
+  std::optional<std::string> prefsKey;
+  std::optional<std::string> prefsValue;
   std::string prefsType = "string";
 };
 

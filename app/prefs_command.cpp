@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "app/run_game.h"
+#include "app/whole_number.h"
 #include "engine/platform/platform_services.h"
 
 namespace brimlo::app {
@@ -23,31 +26,40 @@ std::string ValueText(const engine::PreferenceStore& prefs, const std::string& k
   return {};
 }
 
-// Whole text only: "12abc" is not a number.
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return error == std::errc{} && end == text.data() + text.size();
-}
-
-bool Set(engine::PreferenceStore& prefs, const std::string& key, const std::string& value,
-         std::string_view type) {
-  if (type == "int") {
-    int32_t number = 0;
-    if (!ParseNumber(value, number)) return false;
-    return prefs.SetInt(key, number);
-  }
-  if (type == "float") {
-    float number = 0;
-    if (!ParseNumber(value, number)) return false;
-    return prefs.SetFloat(key, number);
-  }
-  return prefs.SetString(key, value);
-}
-
 int Fail(std::string_view message) {
   fmt::print(stderr, "brimlo prefs: {}\n", message);
   return 1;
+}
+
+// Whole text only: "1.5abc" is not a number, nor is a value beyond a float's range.
+std::string ReadFloat(std::string_view text, float& out) {
+  float number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(number))
+    return fmt::format("expected a number from {} to {}", std::numeric_limits<float>::lowest(),
+                       std::numeric_limits<float>::max());
+  out = number;
+  return {};
+}
+
+int Set(engine::PreferenceStore& prefs, const std::string& key, const std::string& value,
+        std::string_view type) {
+  std::string problem;
+  bool stored = false;
+  if (type == "int") {
+    int32_t number = 0;
+    problem = ReadWholeNumber(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
+                              number);
+    stored = problem.empty() && prefs.SetInt(key, number);
+  } else if (type == "float") {
+    float number = 0;
+    problem = ReadFloat(value, number);
+    stored = problem.empty() && prefs.SetFloat(key, number);
+  } else {
+    stored = prefs.SetString(key, value);
+  }
+  if (!problem.empty()) return Fail(fmt::format("cannot store '{}' as {}: {}", value, type, problem));
+  return stored ? 0 : Fail(fmt::format("cannot store the value of {}", key));
 }
 
 }  // namespace
@@ -55,8 +67,8 @@ int Fail(std::string_view message) {
 int RunPrefsCommand(const Options& options) {
   const std::string& action = options.prefsAction;
   const std::size_t wanted = action == "list" ? 0 : action == "set" ? 2 : 1;
-  if (options.prefsArgs.size() != wanted)
-    return Fail(fmt::format("'{}' takes {} argument(s)", action, wanted));
+  const std::size_t given = (options.prefsKey ? 1 : 0) + (options.prefsValue ? 1 : 0);
+  if (given != wanted) return Fail(fmt::format("'{}' takes {} argument(s)", action, wanted));
   const auto folder = DataFolderOf(options);
   if (!folder) return 1;
   // Reading may go on beside a running game; a change would be overwritten by it, or overwrite it.
@@ -75,18 +87,14 @@ int RunPrefsCommand(const Options& options) {
         fmt::print("{}\t{}\t{}\n", key, engine::PrefTypeName(*type), ValueText(prefs, key, *type));
     return 0;
   }
-  const std::string& key = options.prefsArgs[0];
+  const std::string& key = *options.prefsKey;
   if (action == "get") {
     auto type = prefs.TypeOf(key);
     if (!type) return Fail(fmt::format("no key {}", key));
     fmt::print("{}\n", ValueText(prefs, key, *type));
     return 0;
   }
-  if (action == "set") {
-    if (!Set(prefs, key, options.prefsArgs[1], options.prefsType))
-      return Fail(fmt::format("cannot store that value as {}", options.prefsType));
-    return 0;
-  }
+  if (action == "set") return Set(prefs, key, *options.prefsValue, options.prefsType);
   return prefs.DeleteKey(key) ? 0 : Fail("cannot delete the key");
 }
 

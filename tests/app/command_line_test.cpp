@@ -2,7 +2,10 @@
 #include <signal.h>
 
 #include <chrono>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "support/child_process.h"
 #include "support/new_player_record.h"
@@ -94,6 +97,73 @@ TEST(CommandLine, PrefsSetGetListDelete) {
   EXPECT_NE(RunProgram({BRIMLO_BIN, "prefs", "set", "x", "nope", "--type", "int", "--data-dir", d}).exitCode,
             0);
   EXPECT_NE(RunProgram({BRIMLO_BIN, "prefs", "get", "--data-dir", d}).exitCode, 0) << "get needs a key";
+}
+
+TEST(CommandLine, PrefsValuesAreStoredAsGiven) {
+  TempDir dir;
+  const std::string d = dir.path().string();
+  for (const char* value : {"[1,2,3]", "[1]", "a,b", "[]", "{\"k\":1}"}) {
+    ASSERT_EQ(RunProgram({BRIMLO_BIN, "prefs", "set", "k", value, "--data-dir", d}).exitCode, 0) << value;
+    EXPECT_EQ(RunProgram({BRIMLO_BIN, "prefs", "get", "k", "--data-dir", d}).out, std::string(value) + "\n");
+  }
+  const auto extra = RunProgram({BRIMLO_BIN, "prefs", "set", "k", "v", "w", "--data-dir", d});
+  EXPECT_NE(extra.exitCode, 0);
+  EXPECT_NE(extra.err.find("w"), std::string::npos) << extra.err;
+}
+
+TEST(CommandLine, ANumberOutOfRangeNamesItsBoundsPlainly) {
+  TempDir dir;
+  const std::string d = dir.path().string();
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--frames", "0"}, "--frames: expected a whole number from 1 to 9223372036854775807"},
+      {{"--frames", "99999999999999999999"},
+       "--frames: expected a whole number from 1 to 9223372036854775807"},
+      {{"--frames", "1e3"}, "--frames: expected a whole number from 1 to 9223372036854775807"},
+      {{"--seed", "-1"}, "--seed: expected a whole number from 0 to 18446744073709551615"},
+      {{"--seed", "18446744073709551616"}, "--seed: expected a whole number from 0 to 18446744073709551615"},
+      {{"--start-level", "-1"}, "--start-level: expected a whole number from 0 to 2147483647"},
+      {{"--autoplay", "99999999999"}, "--autoplay: expected a whole number from 1 to 2147483647"},
+      {{"prefs", "set", "k", "99999999999", "--type", "int"},
+       "cannot store '99999999999' as int: expected a whole number from -2147483648 to 2147483647"},
+      {{"prefs", "set", "k", "1e39", "--type", "float"},
+       "cannot store '1e39' as float: expected a number from"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> argv{BRIMLO_BIN};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    argv.insert(argv.end(), {"--data-dir", d});
+    if (c.args[0] != "prefs") argv.push_back("--headless");  // in case the value were taken
+    const auto run = RunProgram(argv);
+    EXPECT_NE(run.exitCode, 0) << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_LT(run.err.size(), 300u) << run.err;
+  }
+  EXPECT_EQ(RunProgram({BRIMLO_BIN, "prefs", "get", "k", "--data-dir", d}).exitCode, 1)
+      << "nothing was stored";
+}
+
+TEST(CommandLine, ASettingsFileThatCannotBeUsedIsNamedAndEndsTheRun) {
+  TempDir dir;
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* why;
+  };
+  for (const Case& c : {Case{"array.json", "[1,2,3]", "it holds a JSON array, not an object of settings"},
+                        Case{"garbage.json", "garbage{", "invalid JSON text near byte 1"}}) {
+    const auto file = dir.path() / c.name;
+    std::ofstream(file) << c.text;
+    const auto run = RunProgram({BRIMLO_BIN, "--headless", "--frames", "1", "--data-dir",
+                                 (dir.path() / "data").string(), "--settings", file.string()});
+    EXPECT_EQ(run.exitCode, 1) << c.name;
+    EXPECT_NE(run.err.find("settings file " + file.string() + " cannot be used: " + c.why), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("Scene"), std::string::npos) << "the game does not start: " << run.err;
+  }
 }
 
 TEST(CommandLine, VersionAndHelp) {

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <mutex>
+
+#include "engine/platform/log.h"
 
 namespace engine {
 namespace {
@@ -48,6 +51,13 @@ long Milliseconds(double seconds) {
 }
 
 using Easy = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+
+double AtMostADay(double seconds) {
+  if (seconds <= kMaxRetryAfterSeconds) return seconds;
+  log::Warning("The server asks to wait more than {} seconds before asking again; waiting {} seconds",
+               kMaxRetryAfterSeconds, kMaxRetryAfterSeconds);
+  return kMaxRetryAfterSeconds;
+}
 
 }  // namespace
 
@@ -117,13 +127,15 @@ std::optional<double> RetryAfterSeconds(std::string_view value, double nowUnixSe
   if (std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     double seconds = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
+    // Only digits, so a number out of range is one too large for a double.
+    if (error == std::errc::result_out_of_range) return AtMostADay(std::numeric_limits<double>::infinity());
     if (error != std::errc() || end != value.data() + value.size()) return std::nullopt;
-    return seconds;
+    return AtMostADay(seconds);
   }
   const std::string text(value);
   const time_t date = curl_getdate(text.c_str(), nullptr);
   if (date < 0) return std::nullopt;
-  return std::max(0.0, static_cast<double>(date) - nowUnixSeconds);
+  return AtMostADay(std::max(0.0, static_cast<double>(date) - nowUnixSeconds));
 }
 
 }  // namespace engine

@@ -41,8 +41,11 @@ class HttpClient {
   HttpOptions options_;
 };
 
-// The wait a Retry-After value asks for, in seconds from now: either delta-seconds or an HTTP date.
-// nullopt for anything else; a date in the past gives 0.
+// The longest wait a server may ask for; a longer one is cut to this, with a log line.
+inline constexpr double kMaxRetryAfterSeconds = 24 * 60 * 60;
+
+// The wait a Retry-After value asks for, in seconds from now: either delta-seconds or an HTTP date,
+// at most kMaxRetryAfterSeconds. nullopt for anything else; a date in the past gives 0.
 std::optional<double> RetryAfterSeconds(std::string_view value, double nowUnixSeconds);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/platform/json_parse.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -32,11 +34,10 @@ void OrderByLastOccurrence(Value& object, const std::vector<std::string>& keysIn
 
 }  // namespace
 
-std::optional<Value> ParseLimited(std::string_view text, const InputLimits& limits) {
-  if (text.size() > limits.maxBytes) {
-    log::Warning("JSON text of {} bytes is over the limit of {} bytes", text.size(), limits.maxBytes);
-    return std::nullopt;
-  }
+ParseResult ParseExplained(std::string_view text, const InputLimits& limits) {
+  if (text.size() > limits.maxBytes)
+    return {std::nullopt,
+            fmt::format("JSON text of {} bytes is over the limit of {} bytes", text.size(), limits.maxBytes)};
   bool tooDeep = false;
   std::vector<std::vector<std::string>> openObjectKeys;
   auto callback = [&](int depth, Event event, Value& parsed) {
@@ -61,18 +62,20 @@ std::optional<Value> ParseLimited(std::string_view text, const InputLimits& limi
   };
   try {
     Value value = Value::parse(text.begin(), text.end(), callback);
-    if (tooDeep) {
-      log::Warning("JSON text nests deeper than {} levels", limits.maxDepth);
-      return std::nullopt;
-    }
-    return value;
+    if (tooDeep) return {std::nullopt, fmt::format("JSON text nests deeper than {} levels", limits.maxDepth)};
+    return {std::move(value), {}};
   } catch (const Value::parse_error& error) {
     // The parser's message quotes the input, which may hold secrets: report the place only.
-    log::Warning("invalid JSON text near byte {}", error.byte);
+    return {std::nullopt, fmt::format("invalid JSON text near byte {}", error.byte)};
   } catch (const Value::exception& error) {
-    log::Warning("unreadable JSON text (error {})", error.id);
+    return {std::nullopt, fmt::format("unreadable JSON text (error {})", error.id)};
   }
-  return std::nullopt;
+}
+
+std::optional<Value> ParseLimited(std::string_view text, const InputLimits& limits) {
+  ParseResult parsed = ParseExplained(text, limits);
+  if (!parsed.value) log::Warning("{}", parsed.error);
+  return std::move(parsed.value);
 }
 
 }  // namespace engine::json

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -17,8 +18,14 @@ struct InputLimits {
   int maxDepth = 64;  // nested arrays and objects; the top-level container is depth 1
 };
 
-// Parses outside text; invalid, too large or too deeply nested text logs a warning (never the text
-// itself) and gives nullopt. Never throws.
+struct ParseResult {
+  std::optional<Value> value;  // set when the text was accepted
+  std::string error;           // otherwise, why not (never quoting the text itself)
+};
+
+// Parses outside text; invalid, too large or too deeply nested text gives the reason. Never throws.
+ParseResult ParseExplained(std::string_view text, const InputLimits& limits = {});
+// As ParseExplained, with the reason for a refusal written to the log as a warning.
 std::optional<Value> ParseLimited(std::string_view text, const InputLimits& limits = {});
 
 }  // namespace engine::json

@@ -1,5 +1,7 @@
 #include "engine/platform/settings.h"
 
+#include <fmt/format.h>
+
 #include <cassert>
 #include <limits>
 #include <system_error>
@@ -49,24 +51,32 @@ Settings::Entry* Settings::Accept(const std::string& key, const Json& value, std
 bool Settings::LoadFile(const std::filesystem::path& path, bool required) {
   std::error_code error;
   if (!required && !std::filesystem::exists(path, error)) return true;
+  const std::string source = "settings file " + path.string();
   // One byte over the limit is enough for the parser to refuse the file.
   std::string text;
-  std::string reason;
-  if (!ReadRegularFileHead(path, json::InputLimits{}.maxBytes + 1, Symlinks::Follow, text, reason)) {
-    log::Error("settings file cannot be read ({}); using the built-in settings", reason);
-    return false;
-  }
-  const auto parsed = json::ParseLimited(text);
-  if (!parsed || !parsed->is_object()) {
-    log::Warning("settings file {} is not a JSON object; using the built-in settings", path.string());
-    return false;
-  }
-  const std::string source = "settings file " + path.string();
-  for (const auto& [key, value] : parsed->items()) {
+  std::string problem;
+  if (ReadRegularFileHead(path, json::InputLimits{}.maxBytes + 1, Symlinks::Follow, text, problem))
+    problem = LoadText(text, source);
+  else
+    problem = "it cannot be read (" + problem + ")";
+  if (problem.empty()) return true;
+  if (required)
+    log::Error("{} cannot be used: {}", source, problem);
+  else
+    log::Warning("{} cannot be used: {}; the built-in settings stay", source, problem);
+  return false;
+}
+
+std::string Settings::LoadText(std::string_view text, std::string_view source) {
+  const json::ParseResult parsed = json::ParseExplained(text);
+  if (!parsed.value) return parsed.error;
+  if (!parsed.value->is_object())
+    return fmt::format("it holds a JSON {}, not an object of settings", parsed.value->type_name());
+  for (const auto& [key, value] : parsed.value->items()) {
     const Json plain = value;
     if (Entry* entry = Accept(key, plain, source)) entry->fileValue = plain;
   }
-  return true;
+  return {};
 }
 
 bool Settings::SetOverride(const std::string& key, Json value) {

@@ -16,10 +16,15 @@ namespace engine {
 class Settings {
  public:
   void SetDefault(const std::string& key, nlohmann::json value);
-  // Reads a JSON object of key -> value. A missing file is an error only when required; a damaged
-  // file, an unknown key or a value of the wrong type logs a warning and leaves the lower layer.
-  // Returns false when the file was required but missing, or could not be read.
+  // Reads a JSON object of key -> value. A missing file is an error only when required. A file that
+  // cannot be used logs one line naming it and why (an error when required, else a warning) and
+  // leaves the lower layer whole; an unknown key or a value of the wrong type logs a warning and
+  // leaves the lower layer for that key. Returns false when the file was required but missing, or
+  // could not be used.
   bool LoadFile(const std::filesystem::path& path, bool required);
+  // The text of a settings file, named by `source` in log lines: an empty string when it was taken,
+  // else why it cannot be used (nothing of it is then taken).
+  std::string LoadText(std::string_view text, std::string_view source);
   // Returns false (with a warning) for an unknown key or a value of the wrong type.
   bool SetOverride(const std::string& key, nlohmann::json value);
 

@@ -13,25 +13,29 @@ double Now() {
   return Torvik::Tools::Tools::ConvertToUnixTime(AdsController::Instance().GetRuntime().GetClock().UtcNow());
 }
 
-// The remaining time truncated toward zero and raised to at least 1. A time stamp from a damaged
-// file can lie far in the future, so the value is kept within int32 before it is converted.
+// The remaining time truncated toward zero and raised to at least 1. It is never more than the
+// cooldown, an int32, since a time stamp is never later than now.
 int32_t AtLeastOne(double remaining) {
   const double whole = std::trunc(remaining);
-  if (!(whole > 1.0)) return 1;
-  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-  return whole >= static_cast<double>(kMax) ? kMax : static_cast<int32_t>(whole);
-}
-
-double SecondsLeft(const AdsData& data) {
-  const AdsSetting setting = AdsController::Instance().GetAdsSettingByName(data.adsName);
-  return data.adsTimeStamp + static_cast<double>(setting.adsCooldown) - Now();
+  return whole > 1.0 ? static_cast<int32_t>(whole) : 1;
 }
 
 }  // namespace
 
+double AdsData::SecondsSinceShow() {
+  const double now = Now();
+  if (adsTimeStamp > now) adsTimeStamp = now;
+  return now - adsTimeStamp;
+}
+
+double AdsData::SecondsLeft() {
+  const AdsSetting setting = AdsController::Instance().GetAdsSettingByName(adsName);
+  return static_cast<double>(setting.adsCooldown) - SecondsSinceShow();
+}
+
 bool AdsData::CanShowAds() {
   const AdsSetting setting = AdsController::Instance().GetAdsSettingByName(adsName);
-  const double elapsed = Now() - adsTimeStamp;
+  const double elapsed = SecondsSinceShow();
   if (elapsed > kCountResetSeconds) adsCount = 0;
   return adsCount < setting.adsQuota && elapsed > static_cast<double>(setting.adsCooldown);
 }
@@ -42,12 +46,12 @@ void AdsData::OnShowAds() {
   adsTimeStamp = Now();
 }
 
-int32_t AdsData::GetAdsCooldown() const {
-  return AtLeastOne(SecondsLeft(*this) / 60);
+int32_t AdsData::GetAdsCooldown() {
+  return AtLeastOne(SecondsLeft() / 60);
 }
 
-int32_t AdsData::GetAdsCooldownSecond() const {
-  return AtLeastOne(SecondsLeft(*this));
+int32_t AdsData::GetAdsCooldownSecond() {
+  return AtLeastOne(SecondsLeft());
 }
 
 }  // namespace brimlo

@@ -25,8 +25,8 @@ struct AdsData {
   bool CanShowAds();
   void OnShowAds();
   // Whole minutes, and whole seconds, left of the cooldown; never less than 1.
-  int32_t GetAdsCooldown() const;
-  int32_t GetAdsCooldownSecond() const;
+  int32_t GetAdsCooldown();
+  int32_t GetAdsCooldownSecond();
 
   template <class V>
   void Fields(V& v) {
@@ -34,6 +34,12 @@ struct AdsData {
     v("adsCount", adsCount);
     v("adsTimeStamp", adsTimeStamp);
   }
+
+ private:
+  // A time stamp later than now (the clock was turned back) counts as a show now, in memory, so the
+  // cooldown runs from now instead of from a moment that may lie years ahead.
+  double SecondsSinceShow();
+  double SecondsLeft();
 };
 
 }  // namespace brimlo

@@ -1,5 +1,7 @@
 #include "game/ads/ads_data_collection.h"
 
+#include "engine/platform/log.h"
+
 namespace brimlo {
 
 AdsDataCollection::AdsDataCollection(const std::vector<AdsSetting>& settings) {
@@ -9,9 +11,12 @@ AdsDataCollection::AdsDataCollection(const std::vector<AdsSetting>& settings) {
 
 void AdsDataCollection::UpdateAdsCollection(const std::vector<AdsSetting>& settings) {
   AdsDataCollection fresh(settings);
-  if (fresh.adsCollection.size() <= adsCollection.size()) return;
   for (AdsData& record : fresh.adsCollection)
     if (const AdsData* stored = GetAdsDataByName(record.adsName)) record = *stored;
+  for (const AdsData& stored : adsCollection)
+    if (!fresh.GetAdsDataByName(stored.adsName))
+      engine::log::Warning("The ads data hold a record '{}' of no known kind of ad; it is dropped",
+                           stored.adsName);
   adsCollection = std::move(fresh.adsCollection);
 }
 

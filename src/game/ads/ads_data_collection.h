@@ -17,9 +17,9 @@ struct AdsDataCollection {
   // One new record per setting: count 0, never shown.
   explicit AdsDataCollection(const std::vector<AdsSetting>& settings);
 
-  // Merges a loaded collection with the settings. When the settings have no more kinds than the
-  // collection holds, the collection stays exactly as it is (even with other names); otherwise it
-  // becomes one record per setting, each the stored record of that name if there is one.
+  // Merges a loaded collection with the settings by name: it becomes one record per setting, in the
+  // settings' order, each the stored record of that name if there is one (the last of them), else a
+  // new one. Stored records of a name no setting has are dropped, with a log line.
   void UpdateAdsCollection(const std::vector<AdsSetting>& settings);
 
   // The operations of the record of that name. A name without a record answers from a throwaway

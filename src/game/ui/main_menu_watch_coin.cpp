@@ -13,6 +13,7 @@
 #include "game/tools/utils.h"
 #include "game/ui/currency_controller.h"
 #include "game/ui/main_menu_controller.h"
+#include "game/ui/watch_coin_day.h"
 
 namespace brimlo {
 namespace {
@@ -28,10 +29,7 @@ int32_t WatchCoin() {
 void MainMenuController::CheckWatchCoin() {
   PlayerData& player = DataController::Instance().GetPlayerData();
   const engine::DateTime now = GetRuntime().GetClock().Now();
-  if (now.DayOfYear() != player.coinWatchDay) {
-    player.coinWatchCount = 0;
-    player.coinWatchDay = now.DayOfYear();
-  }
+  StartWatchCoinDay(player, now.DayOfYear());
   if (txtWatchCoinQty) txtWatchCoinQty->SetText(fmt::format("+{}", WatchCoin()));
   const bool available = player.coinWatchCount < kWatchCoinDailyLimit;
   if (btnWatchCoin) btnWatchCoin->interactable = available;
@@ -71,9 +69,8 @@ void MainMenuController::OnWatchReward() {
   DataController& data = DataController::Instance();
   PlayerData& player = data.GetPlayerData();
   const int32_t watchCoin = WatchCoin();
-  player.coinWatchCount += 1;
+  CountWatchCoinVideo(player, GetRuntime().GetClock().Now().DayOfYear());
   data.EarnGold(watchCoin);
-  player.coinWatchDay = GetRuntime().GetClock().Now().DayOfYear();
 
   const CurrencyController* currency = CurrencyController::Existing();
   engine::Ref<engine::TextLabel> goldLabel =

@@ -16,6 +16,7 @@
 #include "game/tools/tools.h"
 #include "game/ui/countdown_text.h"
 #include "game/ui/menu_coins.h"
+#include "game/ui/watch_coin_day.h"
 
 namespace brimlo {
 namespace {
@@ -88,11 +89,7 @@ void ShopPanel::Check() {
 
 void ShopPanel::CheckWatch() {
   PlayerData& player = DataController::Instance().GetPlayerData();
-  const int32_t today = Today();
-  if (today != player.coinWatchDay) {
-    player.coinWatchCount = 0;
-    player.coinWatchDay = today;
-  }
+  StartWatchCoinDay(player, Today());
   SetPressable(btnWatch, player.coinWatchCount < kWatchPerDay);
   if (player.coinWatchCount < kWatchPerDay)
     SetText(txtWatchCount, fmt::format("({}/{})", player.coinWatchCount, kWatchPerDay));
@@ -154,9 +151,8 @@ void ShopPanel::OnWatch() {
 void ShopPanel::OnWatchReward() {
   DataController& data = DataController::Instance();
   PlayerData& player = data.GetPlayerData();
-  player.coinWatchCount += 1;
+  CountWatchCoinVideo(player, Today());
   data.EarnGold(coinWatch);
-  player.coinWatchDay = Today();
   EarnCoins(1, coinWatch);
   Tracking::TrackLevel(Analytics::EVENT_WATCH_VIDEO, Analytics::SOURCE_GET_COIN_SHOP);
   CheckWatch();

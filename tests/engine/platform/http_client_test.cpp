@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/platform/log.h"
 #include "support/test_http_server.h"
 
 namespace engine {
@@ -55,8 +56,21 @@ TEST(HttpClient, ErrorStatusesComeBackWithBodyAndRetryAfter) {
   EXPECT_EQ(busy.body, "slow down");
   ASSERT_TRUE(busy.retryAfter);
   EXPECT_EQ(*busy.retryAfter, "120");
+  EXPECT_EQ(RetryAfterSeconds(*busy.retryAfter, 0), 120.0);
   EXPECT_EQ(client.Get(https.Url("/broken")).status, 500);
   EXPECT_EQ(client.Get(https.Url("/missing")).status, 404);
+}
+
+TEST(HttpClient, AServerAskingForAnEndlessWaitGetsADayAndALogLine) {
+  TestHttpServer https;
+  https.Route("/busy", TestReply{429, "", {{"Retry-After", "100000000000000000000"}}});
+  const HttpResponse busy = HttpClient(Trusting(https)).Get(https.Url("/busy"));
+  ASSERT_TRUE(busy.retryAfter);
+  log::Capture lines;
+  EXPECT_EQ(RetryAfterSeconds(*busy.retryAfter, 1767225600), kMaxRetryAfterSeconds);
+  EXPECT_TRUE(
+      lines.Contains("[warning] The server asks to wait more than 86400 seconds before asking again; "
+                     "waiting 86400 seconds"));
 }
 
 TEST(HttpClient, BodiesOverTheCapAreRefusedWhetherAnnouncedOrNot) {
@@ -130,7 +144,8 @@ TEST(HttpClient, ATransferIsCancelledFromAnotherThread) {
 }
 
 TEST(RetryAfterSeconds, ReadsSecondsAndDatesAndRefusesTheRest) {
-  const double now = 1767225600;  // 2026-01-01T00:00:00Z
+  const double now = 1767225600;                               // 2026-01-01T00:00:00Z
+  const std::string hugeNumber = "1" + std::string(400, '0');  // beyond a double
   struct Case {
     const char* value;
     std::optional<double> seconds;
@@ -139,6 +154,12 @@ TEST(RetryAfterSeconds, ReadsSecondsAndDatesAndRefusesTheRest) {
       {" 0 ", 0.0},
       {"Thu, 01 Jan 2026 00:02:00 GMT", 120.0},
       {"Wed, 31 Dec 2025 23:00:00 GMT", 0.0},  // already over
+      {"86400", 86400.0},
+      // A wait over a day is cut to a day, however it is written.
+      {"86401", 86400.0},
+      {"100000000000000000000", 86400.0},
+      {hugeNumber.c_str(), 86400.0},
+      {"Fri, 31 Dec 9999 23:59:59 GMT", 86400.0},
       {"", std::nullopt},
       {"-5", std::nullopt},
       {"soon", std::nullopt},

@@ -61,13 +61,32 @@ TEST_F(SettingsTest, WrongTypesAndUnknownKeysKeepTheLowerLayerAndNeverLogValues)
   }
 }
 
-TEST_F(SettingsTest, DamagedFileIsIgnoredWhole) {
-  for (const std::string text : {R"({"api_key":"file-secret",)", R"(["api_key"])", ""}) {
-    Settings fresh = settings;
-    EXPECT_FALSE(fresh.LoadFile(WriteFile(text), false)) << text;
-    EXPECT_EQ(fresh.GetString("api_key"), "built-in-key");
+TEST_F(SettingsTest, AnUnusableFileIsIgnoredWholeWithOneLineNamingItAndWhy) {
+  struct Case {
+    std::string text;
+    const char* why;
+  };
+  const Case cases[] = {
+      {R"({"api_key":"file-secret",)", "invalid JSON text near byte"},
+      {R"(["api_key"])", "it holds a JSON array, not an object of settings"},
+      {"42", "it holds a JSON number, not an object of settings"},
+      {"", "invalid JSON text near byte 1"},
+  };
+  for (const Case& c : cases) {
+    for (const bool required : {false, true}) {
+      Settings fresh = settings;
+      engine::log::Capture lines;
+      const auto path = WriteFile(c.text);
+      EXPECT_FALSE(fresh.LoadFile(path, required)) << c.text;
+      EXPECT_EQ(fresh.GetString("api_key"), "built-in-key");
+      ASSERT_EQ(lines.Lines().size(), 1u) << c.text;
+      const std::string line = lines.Lines()[0];
+      EXPECT_EQ(line.rfind(required ? "[error] settings file " : "[warning] settings file ", 0), 0u) << line;
+      EXPECT_NE(line.find(path.string()), std::string::npos) << line;
+      EXPECT_NE(line.find(c.why), std::string::npos) << line;
+      EXPECT_EQ(line.find("file-secret"), std::string::npos) << line;
+    }
   }
-  EXPECT_FALSE(log.Contains("file-secret"));
 }
 
 TEST_F(SettingsTest, MissingFileIsAnErrorOnlyWhenAskedFor) {

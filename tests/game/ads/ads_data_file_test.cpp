@@ -92,28 +92,55 @@ TEST(AdsDataFile, BytesAfterTheEndRecordAreIgnored) {
   EXPECT_EQ(record.adsTimeStamp, 5.5);
 }
 
-TEST(AdsDataFile, TheMergeKeepsALongerStoredListAndRebuildsAnEmptyOne) {
+TEST(AdsDataFile, TheMergeKeepsTheBuiltInKindsAndCarriesTheirStoredCountsOver) {
   struct Case {
+    const char* name;
     const char* stored;
-    std::vector<std::string> names;  // in memory after the start
+    int defaultCount;     // of the one record "default" in memory after the start
+    const char* dropped;  // named by a log line, or null
   };
   const Case cases[] = {
-      {R"({"adsCollection":[{"adsName":"video","adsCount":2,"adsTimeStamp":7.0},)"
+      {"other names only",
+       R"({"adsCollection":[{"adsName":"video","adsCount":2,"adsTimeStamp":7.0},)"
+       R"({"adsName":"banner","adsCount":1,"adsTimeStamp":3.0}]})",
+       0, "video"},
+      {"an extra name beside default",
+       R"({"adsCollection":[{"adsName":"video","adsCount":2,"adsTimeStamp":7.0},)"
        R"({"adsName":"default","adsCount":1,"adsTimeStamp":5.5}]})",
-       {"video", "default"}},
-      {R"({"adsCollection":[{"adsName":"other","adsCount":1,"adsTimeStamp":3.0}]})", {"other"}},
-      {R"({"adsCollection":[]})", {"default"}},
-      {R"({})", {"default"}},
+       1, "video"},
+      {"a name differing in case",
+       R"({"adsCollection":[{"adsName":"Default","adsCount":1,"adsTimeStamp":3.0}]})", 0, "Default"},
+      {"default alone", R"({"adsCollection":[{"adsName":"default","adsCount":1,"adsTimeStamp":5.5}]})", 1,
+       nullptr},
+      {"no records", R"({"adsCollection":[]})", 0, nullptr},
+      {"no collection", R"({})", 0, nullptr},
   };
   for (const Case& c : cases) {
     AdsFixture f(0);
     f.WriteAdsFile(FileWith(c.stored));
+    engine::log::Capture log;
     f.Start(0, 2);
-    std::vector<std::string> names;
-    for (const AdsData& record : f.Ads().adsDataCollection().adsCollection) names.push_back(record.adsName);
-    EXPECT_EQ(names, c.names) << c.stored;
-    EXPECT_EQ(f.AdsFileBytes(), FileWith(c.stored)) << "a merge alone writes nothing: " << c.stored;
+    const std::vector<AdsData>& records = f.Ads().adsDataCollection().adsCollection;
+    ASSERT_EQ(records.size(), 1u) << c.name;
+    EXPECT_EQ(records[0].adsName, "default") << c.name;
+    EXPECT_EQ(records[0].adsCount, c.defaultCount) << c.name;
+    if (c.dropped)
+      EXPECT_TRUE(log.Contains("[warning] The ads data hold a record '"s + c.dropped + "'")) << c.name;
+    else
+      EXPECT_FALSE(log.Contains("[warning] The ads data")) << c.name;
+    EXPECT_EQ(f.AdsFileBytes(), FileWith(c.stored)) << "a merge alone writes nothing: " << c.name;
   }
+}
+
+TEST(AdsDataFile, AStoredListOfOtherNamesDoesNotLiftTheDefaultQuota) {
+  AdsFixture f(0);
+  f.WriteAdsFile(FileWith(R"({"adsCollection":[{"adsName":"a","adsCount":0,"adsTimeStamp":0.0},)"
+                          R"({"adsName":"b","adsCount":0,"adsTimeStamp":0.0}]})"));
+  f.Start(0, 2);
+  f.Ads().OnWatchAdsCompleted("default");
+  EXPECT_FALSE(f.Ads().CanShowAds("default"));
+  f.Start(0, 2);
+  EXPECT_FALSE(f.Ads().CanShowAds("default")) << "the show was stored under its own name";
 }
 
 TEST(AdsDataFile, TheMergeTakesTheLastStoredRecordOfTheName) {

@@ -48,18 +48,33 @@ TEST(AdsQuota, CooldownLeftIsTruncatedAndNeverBelowOne) {
   }
 }
 
-TEST(AdsQuota, ATimeStampFarInTheFutureGivesTheLargestCooldownNotAnOverflow) {
+TEST(AdsQuota, ATimeStampInTheFutureCountsAsAShowNow) {
+  // An hour ahead, as after the clock was turned back, and far ahead, as in a damaged file.
+  for (const char* stamp : {"820544400.0", "1e300"}) {
+    AdsFixture f(0);
+    f.WriteAdsFile(EncodeBinaryStringRecord(R"({"adsCollection":[{"adsName":"default","adsCount":2147483647,)"
+                                            R"("adsTimeStamp":)" +
+                                            std::string(stamp) + "}]}"));
+    f.Start(0, 2);
+    AdsController& ads = f.Ads();
+    EXPECT_EQ(ads.GetAdsCooldown("default"), 30) << stamp;
+    EXPECT_EQ(ads.GetAdsCooldownSecond("default"), 1800) << stamp;
+    EXPECT_FALSE(ads.CanShowAds("default")) << stamp;
+    f.clock->Advance(600);
+    EXPECT_EQ(ads.GetAdsCooldownSecond("default"), 1200) << stamp;
+    f.clock->Advance(64801 - 600);
+    EXPECT_TRUE(ads.CanShowAds("default")) << "the counting period ends 18 hours from now: " << stamp;
+  }
+}
+
+TEST(AdsQuota, TheCountStopsAtTheLargestInt32) {
   AdsFixture f(0);
   f.WriteAdsFile(EncodeBinaryStringRecord(
-      R"({"adsCollection":[{"adsName":"default","adsCount":2147483647,"adsTimeStamp":1e300}]})"));
+      R"({"adsCollection":[{"adsName":"default","adsCount":2147483647,"adsTimeStamp":0.0}]})"));
   f.Start(0, 2);
-  AdsController& ads = f.Ads();
-  EXPECT_EQ(ads.GetAdsCooldown("default"), 2147483647);
-  EXPECT_EQ(ads.GetAdsCooldownSecond("default"), 2147483647);
-  EXPECT_FALSE(ads.CanShowAds("default"));
-  ads.OnWatchAdsCompleted("default");
-  EXPECT_EQ(ads.adsDataCollection().adsCollection[0].adsCount, 2147483647);
-  EXPECT_EQ(ads.adsDataCollection().adsCollection[0].adsTimeStamp, kShowTime);
+  f.Ads().OnWatchAdsCompleted("default");
+  EXPECT_EQ(f.Ads().adsDataCollection().adsCollection[0].adsCount, 2147483647);
+  EXPECT_EQ(f.Ads().adsDataCollection().adsCollection[0].adsTimeStamp, kShowTime);
 }
 
 TEST(AdsQuota, ANameWithoutARecordAnswersFromAThrowawayRecord) {

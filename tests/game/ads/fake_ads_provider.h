@@ -7,7 +7,7 @@
 namespace brimlo::testing {
 
 // An ad source whose readiness the test sets and whose calls it counts. A rewarded video shown pays
-// its reward at once unless payReward is false.
+// its reward at once unless payReward is false; then the test may pay it later through heldReward.
 struct FakeAdsProvider : engine::Component, IAdsInterface {
   bool videoReady = false;
   bool interstitialReady = false;
@@ -19,13 +19,17 @@ struct FakeAdsProvider : engine::Component, IAdsInterface {
   int bannerShows = 0;
   int bannerHides = 0;
   std::function<void()> lastOnAdClosed;
+  std::function<void()> heldReward;
 
   bool IsVideoRewardAdsReady() override { return videoReady; }
   void LoadRewardedVideo() override {}
   void ShowVideoAds(std::function<void()> onUserEarnedReward, std::function<void()> onAdClosed) override {
     ++videosShown;
     lastOnAdClosed = std::move(onAdClosed);
-    if (payReward && onUserEarnedReward) onUserEarnedReward();
+    if (!payReward)
+      heldReward = std::move(onUserEarnedReward);
+    else if (onUserEarnedReward)
+      onUserEarnedReward();
   }
   bool IsInterstitialAdsReady() override { return interstitialReady; }
   void LoadInterstitial() override {}

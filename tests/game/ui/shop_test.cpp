@@ -158,6 +158,24 @@ TEST_F(Shop, ANewDayResetsTheVideoCountWhenTheShopOpens) {
   EXPECT_EQ(s.Player().coinWatchDay, kToday);
 }
 
+TEST_F(Shop, AVideoRewardedJustAfterMidnightIsTheFirstOfTheNewDay) {
+  s.Player().coinWatchDay = kToday;
+  s.Player().coinWatchCount = 9;
+  s.ads->videoReady = true;
+  s.ads->payReward = false;
+  s.SetLocal(23, 59, 50);
+  Open();
+  ASSERT_TRUE(s.driver.Press(kWatch));
+  s.SetLocal(0, 0, 5, 11);
+  ASSERT_TRUE(s.ads->heldReward);
+  s.ads->heldReward();
+  EXPECT_EQ(s.Player().coinWatchDay, kToday + 1);
+  EXPECT_EQ(s.Player().coinWatchCount, 1);
+  EXPECT_EQ(s.Player().gold, 30);
+  EXPECT_EQ(s.Text(kWatchCount), "(1/10)");
+  EXPECT_TRUE(s.Pressable(kWatch));
+}
+
 TEST_F(Shop, VideosAreCountedAcrossTheMenuAndTheShop) {
   s.Player().coinWatchDay = kToday;
   s.Player().coinWatchCount = 8;

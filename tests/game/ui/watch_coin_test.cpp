@@ -100,6 +100,19 @@ TEST_F(WatchCoin, WithoutAVideoOrItsRewardNothingChanges) {
   EXPECT_EQ(Description(), "FREE COIN\n4/10");
 }
 
+TEST_F(WatchCoin, AVideoRewardedJustAfterMidnightIsTheFirstOfTheNewDay) {
+  Offer(9);
+  ads->payReward = false;
+  ASSERT_TRUE(ui.Press("mainMenu/btnWatchCoin"));
+  Run(20);
+  ASSERT_TRUE(ads->heldReward);
+  ads->heldReward();
+  EXPECT_EQ(Player().coinWatchDay, kDay + 1);
+  EXPECT_EQ(Player().coinWatchCount, 1);
+  EXPECT_EQ(Description(), "FREE COIN\n1/10");
+  EXPECT_TRUE(Pressable());
+}
+
 TEST_F(WatchCoin, ADayChangeResetsTheCountOnlyWhenTheOfferIsCheckedAgain) {
   Offer(3);
   Run(20);
