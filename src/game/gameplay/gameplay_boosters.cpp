@@ -65,7 +65,9 @@ engine::Routine GameplayController::IUseItems(bool withMagnet, bool withTime) {
     }
     DataController::Instance().GetPlayerData().AddBooster(kTimerId, -1);
   }
-  EndGame = false;
+  // A magnet that took the last sets has won the level meanwhile.
+  if (state_ != LevelState::Starting) co_return;
+  SetState(LevelState::Playing);
   CanTouch = true;
   if (time > 0) StarTimeCountdown();
 }
@@ -135,27 +137,55 @@ engine::Routine GameplayController::IMoveMagnetItem(ItemTouch* itemm, int index)
   }
 }
 
-bool GameplayController::Hint() {
-  Tracking::TrackLevel("UseItem", "suggest");
-  std::vector<ItemTouch*> list;
-  if (itemArray.empty()) {
-    auto sets = TouchableSetsInBox();
-    if (sets.empty()) return false;
-    list = sets.front();
-  } else {
-    const int kind = itemArray.front()->ID;
+// The tray's kinds in the order they first stand in it, each with the items that would complete its
+// set, then the box's whole sets; the first whose items are all in the box and fit in the tray.
+std::vector<ItemTouch*> GameplayController::ChooseHint() const {
+  const std::size_t free = itemContainers.size() - std::min(itemContainers.size(), itemArray.size());
+  std::vector<int> trayKinds;
+  for (const ItemTouch* item : itemArray)
+    if (std::find(trayKinds.begin(), trayKinds.end(), item->ID) == trayKinds.end())
+      trayKinds.push_back(item->ID);
+  for (const int kind : trayKinds) {
+    const auto inTray = static_cast<std::size_t>(std::count_if(
+        itemArray.begin(), itemArray.end(), [kind](const ItemTouch* i) { return i->ID == kind; }));
+    const std::size_t missing = 3 - inTray % 3;
+    if (missing > free) continue;
+    std::vector<ItemTouch*> list;
     for (ItemTouch* item : ItemController::Instance().itemArray)
-      if (item->ID == kind && item->CanTouch && item->Object().ActiveInHierarchy()) list.push_back(item);
+      if (item->ID == kind && item->CanTouch && item->Object().ActiveInHierarchy() && list.size() < missing)
+        list.push_back(item);
+    if (list.size() == missing) return list;
   }
-  StartRoutine(IHint(std::move(list)));
+  if (free < 3) return {};
+  auto sets = TouchableSetsInBox();
+  if (sets.empty()) return {};
+  sets.front().resize(3);
+  return sets.front();
+}
+
+bool GameplayController::Hint() {
+  // Only when a tap could be taken now: not while an item flies or a set merges, nor outside play.
+  if (!InPlay() || !CanTouch || usingMagnet || HintRunning()) return false;
+  std::vector<ItemTouch*> list = ChooseHint();
+  if (list.empty()) return false;
+  Tracking::TrackLevel("UseItem", "suggest");
+  CHint = StartRoutine(IHint(std::move(list)));
   return true;
 }
 
+bool GameplayController::HintRunning() const {
+  return GetRuntime().Routines().IsRunning(CHint);
+}
+
+// Sends each item when the tray takes a tap again; the player's taps wait until it is done. The first
+// goes at once, from Hint.
 engine::Routine GameplayController::IHint(std::vector<ItemTouch*> list) {
   for (ItemTouch* item : list) {
-    tempSelectedItem = engine::RefTo(item);
-    AddItem();
-    while (!CanTouch) co_await engine::NextFrame{};
+    while (!InPlay() || !CanTouch) {
+      if (state_ == LevelState::Won) co_return;
+      co_await engine::NextFrame{};
+    }
+    TakeTap(*item);
   }
 }
 

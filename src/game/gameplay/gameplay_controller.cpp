@@ -61,7 +61,8 @@ void GameplayController::NewGame() {
   Show(gameplay, true);
   Show(timeArea, true);
   Show(selectedItems, true);
-  EndGame = true;
+  StopLevelRoutines();
+  SetState(LevelState::Starting);
   GetRuntime().Time().timeScale = 1;
   Show(panelGameOver, false);
   Show(panelVictory, false);
@@ -91,7 +92,6 @@ void GameplayController::NewGame() {
   currentStarBonus = 0;
   totalItemClick = totalItemSpawn;
   if (prgCombo) prgCombo->fillAmount = 0;
-  doingWin = false;
   SetText(txtCombo, "");
   SetText(txtLevel, "Level " + std::to_string(L + 1));
   SetText(txtStar, "0");
@@ -109,25 +109,34 @@ void GameplayController::ClearStuff() {
 
 void GameplayController::Update() {
   const auto& pointer = GetRuntime().Module<engine::PointerInput>();
-  if (pointer.ReleasedThisFrame()) {
-    AddItem();
-    IsTouching = false;
-  }
-  if (pointer.PressedThisFrame()) IsTouching = true;
-  if (!EndGame) StepComboTimer();
+  // A frame may hold a press and a release in either order; the pointer's state at the end of the
+  // frame tells which came last.
+  if (pointer.ReleasedThisFrame()) AddItem();
+  IsTouching = pointer.IsDown();
+  if (InPlay()) StepComboTimer();
 }
 
 void GameplayController::AddItem() {
   ItemTouch* item = tempSelectedItem.Get();
-  if (!item || !CanTouch || EndGame || !item->CanTouch) return;
-  CanTouch = false;
-  item->AddItemToArray();
-  AddItem(*item, true);
+  if (!item) return;
+  // A hint that is sending its items takes the tray's turns until it is done.
+  if (!HintRunning() && TakeTap(*item)) return;
   tempSelectedItem.Reset();
+  if (item->CanTouch) item->Rest();
+}
+
+bool GameplayController::TakeTap(ItemTouch& item) {
+  if (!InPlay() || !CanTouch || !item.CanTouch || itemArray.size() >= itemContainers.size()) return false;
+  CanTouch = false;
+  item.AddItemToArray();
+  AddItem(item, true);
+  if (tempSelectedItem.Get() == &item) tempSelectedItem.Reset();
   totalItemClick -= 1;
-  if (totalItemClick <= 0) EndGame = true;
+  // The last item is out of the box: the countdown stops and no tap is taken until the win.
+  SyncEndGame();
   SoundController::Instance().PlaySound("tapObject");
   ItemController::Instance().HideHandTut();
+  return true;
 }
 
 void GameplayController::AddItem(ItemTouch& item, bool check) {
@@ -153,6 +162,8 @@ void GameplayController::RemoveItem(ItemTouch& item) {
 }
 
 void GameplayController::OnMainMenu() {
+  StopLevelRoutines();
+  SetState(LevelState::Ended);
   ClearStuff();
   Show(gameplay, false);
   Show(timeArea, false);

@@ -4,6 +4,7 @@
 
 #include "engine/scene/event.h"
 #include "engine/scene/ref.h"
+#include "game/gameplay/level_state.h"
 #include "game/tools/singleton.h"
 
 namespace engine {
@@ -31,6 +32,8 @@ class GameplayController : public Torvik::Tools::Singleton<GameplayController> {
   // for tools that watch play.
   engine::Event<> LevelStarted;
   engine::Event<LevelResult> LevelEnded;
+  // Raised whenever InPlay changes, for the controls that work only in play.
+  engine::Event<> PlayChanged;
 
   // Scene references.
   engine::Ref<engine::SceneObject> gameplay, timeArea, selectedItems;
@@ -62,7 +65,17 @@ class GameplayController : public Torvik::Tools::Singleton<GameplayController> {
   engine::Ref<ItemTouch> tempSelectedItem;
   bool CanTouch = false;
   bool IsTouching = false;
-  bool EndGame = true;
+  // True whenever the level is not in active play (InPlay is false). It follows the level's state
+  // and nothing else sets it.
+  class StateFlag {
+   public:
+    explicit operator bool() const { return value_; }
+
+   private:
+    friend class GameplayController;
+    bool value_ = true;
+  };
+  StateFlag EndGame;
   int totalItemSpawn = 0;
   int totalItemClick = 0;
   int time = 0;
@@ -75,11 +88,22 @@ class GameplayController : public Torvik::Tools::Singleton<GameplayController> {
   bool useMagnet = false;
   bool useTime = false;
   bool usingMagnet = false;
-  bool doingWin = false;
+
+  LevelState State() const { return state_; }
+  // Playing with items left to tap: the countdown counts and the booster buttons can be pressed.
+  bool InPlay() const { return state_ == LevelState::Playing && totalItemClick > 0; }
+  // A booster purchase holds a level in play as the pause does; false when there was none to hold.
+  bool HoldLevel();
+  // Lets a held or paused level play on; a level lost or won meanwhile stays so.
+  void ReleaseLevel();
+  // After a continue was granted: the lost level plays on.
+  void ResumeAfterContinue();
 
   // The level and the tray.
   void NewGame();
   void ClearStuff();
+  // The player's tap on the selected item. A refused tap lets the item drop back to rest and
+  // deselects it.
   void AddItem();
   void AddItem(ItemTouch& item, bool check);
   void RemoveItem(ItemTouch& item);
@@ -106,7 +130,8 @@ class GameplayController : public Torvik::Tools::Singleton<GameplayController> {
 
   // Boosters.
   void Magnet(int group, bool ufo);
-  // False when no set can be hinted; nothing moves then and the booster is not spent.
+  // Sends the items that complete a set, as long as they fit in the tray. False when nothing can be
+  // sent now (no fitting set, an item in flight, the level not in play): the booster is not spent.
   bool Hint();
 
   // The world point of a tray slot.
@@ -118,6 +143,15 @@ class GameplayController : public Torvik::Tools::Singleton<GameplayController> {
   void Update() override;
 
  private:
+  void SetState(LevelState state);
+  // Brings EndGame in line with InPlay after the state or the count of items to tap changed.
+  void SyncEndGame();
+  void ReturnToPlay(LevelState from);
+  // Stops what the level started: its countdown, its start, a hint, the win and delayed releases.
+  void StopLevelRoutines();
+  bool TakeTap(ItemTouch& item);
+  bool HintRunning() const;
+  std::vector<ItemTouch*> ChooseHint() const;
   void ShowTime(int seconds);
   void StepComboTimer();
   std::vector<std::vector<ItemTouch*>> TouchableSetsInBox() const;
@@ -131,10 +165,12 @@ class GameplayController : public Torvik::Tools::Singleton<GameplayController> {
   engine::Routine IMagnet(int group);
   engine::Routine IMoveMagnetItem(ItemTouch* itemm, int index);
   engine::Routine IHint(std::vector<ItemTouch*> list);
-  engine::Routine IReleaseEndGame(double realSeconds);
+  engine::Routine IReturnToPlay(double realSeconds, LevelState from);
 
+  LevelState state_ = LevelState::Ended;
   int countObjectAds_ = 0;
   engine::RoutineHandle CCountdownTime;
+  engine::RoutineHandle CHint;
 };
 
 }  // namespace brimlo

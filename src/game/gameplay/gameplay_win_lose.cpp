@@ -45,7 +45,7 @@ void GameplayController::StopTimeCountdown() {
 
 engine::Routine GameplayController::ICountdownTime() {
   ShowTime(time);
-  if (!EndGame) time -= 1;
+  if (InPlay()) time -= 1;
   if (time >= 0) {
     co_await engine::WaitSeconds(1);
     CCountdownTime = StartRoutine(ICountdownTime());
@@ -60,9 +60,9 @@ engine::Routine GameplayController::ICheckWin() {
 }
 
 void GameplayController::OnWinLevel() {
-  if (doingWin) return;
-  EndGame = true;
-  doingWin = true;
+  // Once per level, and never after a loss.
+  if (state_ == LevelState::Won || state_ == LevelState::Lost || state_ == LevelState::Ended) return;
+  SetState(LevelState::Won);
   StartRoutine(IOnWinLevel());
 }
 
@@ -115,7 +115,10 @@ void GameplayController::OnLevelUp() {
 }
 
 void GameplayController::OnLoseLevel(bool outOfBox) {
-  EndGame = true;
+  // A level is lost once: a landing that fills the tray on the tick the time runs out is one loss.
+  // A loss that lands behind the pause panel is a loss all the same.
+  if (state_ != LevelState::Playing && state_ != LevelState::Paused) return;
+  SetState(LevelState::Lost);
   DataController& data = DataController::Instance();
   PlayerData& player = data.GetPlayerData();
   if (player.loseCount <= 1 && player.level >= 30) player.loseCount += 1;
@@ -127,20 +130,15 @@ void GameplayController::OnLoseLevel(bool outOfBox) {
 }
 
 void GameplayController::OnPause() {
-  if (EndGame) return;
-  EndGame = true;
+  if (!InPlay()) return;
+  SetState(LevelState::Paused);
   Open(MainMenuController::Instance().pausePanel);
   AdsController::Instance().ShowInterstitial(0);
 }
 
-engine::Routine GameplayController::IReleaseEndGame(double realSeconds) {
-  co_await engine::WaitRealSeconds(realSeconds);
-  EndGame = false;
-}
-
 void GameplayController::OnResume() {
   if (PanelController* pause = MainMenuController::Instance().pausePanel.Get()) pause->OnClose();
-  StartRoutine(IReleaseEndGame(0.5));
+  StartRoutine(IReturnToPlay(0.5, LevelState::Paused));
 }
 
 void GameplayController::OnClearBoxes() {
@@ -154,7 +152,7 @@ void GameplayController::OnClearBoxes() {
 void GameplayController::OnAddMoreTime() {
   time += 60;
   StarTimeCountdown();
-  StartRoutine(IReleaseEndGame(0.5));
+  StartRoutine(IReturnToPlay(0.5, LevelState::Lost));
   Tracking::TrackLevel("AddTime");
 }
 

@@ -102,7 +102,7 @@ void ItemTouch::OnPointerExit() {
 void ItemTouch::OnEnter() {
   GameplayController& gameplay = GameplayController::Instance();
   gameplay.tempSelectedItem = engine::RefTo(this);
-  if (!CanTouch || gameplay.EndGame) return;
+  if (!CanTouch || !gameplay.InPlay()) return;
   if (outline_) outline_->SetEnabled(true);
   StopRoutine(CScaleDown);
   CScaleUp = StartRoutine(IScaleUp());
@@ -111,7 +111,11 @@ void ItemTouch::OnEnter() {
 void ItemTouch::OnExit() {
   GameplayController& gameplay = GameplayController::Instance();
   gameplay.tempSelectedItem.Reset();
-  if (!CanTouch || gameplay.EndGame) return;
+  // Whatever the level is doing, a lifted item does not stay up once the pointer has left it.
+  if (CanTouch) Rest();
+}
+
+void ItemTouch::Rest() {
   if (outline_) outline_->SetEnabled(false);
   StopRoutine(CScaleUp);
   CScaleDown = StartRoutine(IScaleDown());
@@ -162,7 +166,7 @@ engine::Routine ItemTouch::IMoveToPosition(glm::vec3 pos, bool check, bool moveT
   t.SetLocalScale(targetScale);
   if (moveToSpawnPoint) {
     ResetDefault();
-    gameplay.EndGame = false;
+    gameplay.ResumeAfterContinue();
   }
   if (check) {
     gameplay.CheckShuffleAndCollect();

@@ -41,6 +41,8 @@ class ItemTouch : public engine::Component, public engine::IPointerHandler {
   void MoveToPosition(const glm::vec3& pos, bool check, bool moveToSpawnPoint);
   void SetKinematic(bool kinematic);
   void Rotate();
+  // Drops a lifted item back into the box and takes its outline off.
+  void Rest();
 
   engine::RigidBody* Rigid() const { return rigid_; }
   engine::Collider* Col() const { return col_; }

@@ -31,15 +31,28 @@ void BoosterSelectBtn::OnEnable() {
   levelChange_ = DataController::Instance().OnLevelChange.Add([self = engine::RefTo(this)] {
     if (BoosterSelectBtn* button = self.Get()) button->Init();
   });
+  playChange_ = GameplayController::Instance().PlayChanged.Add([self = engine::RefTo(this)] {
+    BoosterSelectBtn* button = self.Get();
+    if (button && button->btn) button->btn->interactable = button->Pressable();
+  });
   Init();
 }
 
 void BoosterSelectBtn::OnDisable() {
   if (DataController* data = DataController::Existing()) data->OnLevelChange.Remove(levelChange_);
+  if (GameplayController* gameplay = GameplayController::Existing())
+    gameplay->PlayChanged.Remove(playChange_);
 }
 
 void BoosterSelectBtn::Update() {
   if (waitingForCatalogue_ && !BoosterDatabase::Instance().Boosters().empty()) Init();
+}
+
+bool BoosterSelectBtn::Pressable() const {
+  if (!unlocked_) return false;
+  if (!UsedInPlay()) return true;
+  const GameplayController* gameplay = GameplayController::Existing();
+  return gameplay && gameplay->InPlay();
 }
 
 int32_t BoosterSelectBtn::Quantity() const {
@@ -58,6 +71,7 @@ void BoosterSelectBtn::Init() {
   const BoosterDatabase& database = BoosterDatabase::Instance();
   boosterData = database.GetBooster(boosterId);
   waitingForCatalogue_ = database.Boosters().empty();
+  unlocked_ = false;
   const int32_t qty = Quantity();
   Show(use, false);
   if (!boosterData) {
@@ -68,10 +82,10 @@ void BoosterSelectBtn::Init() {
     Show(lockk, true);
     return;
   }
-  const bool unlocked = DataController::Instance().Level() >= boosterData->levelUnlock;
-  if (btn) btn->interactable = unlocked;
-  Show(unlock, unlocked);
-  Show(lockk, !unlocked);
+  unlocked_ = DataController::Instance().Level() >= boosterData->levelUnlock;
+  if (btn) btn->interactable = Pressable();
+  Show(unlock, unlocked_);
+  Show(lockk, !unlocked_);
   Show(plus, qty == 0);
   ShowBadge(qty > 0);
   if (txtQty) txtQty->SetText(std::to_string(qty));
@@ -79,6 +93,8 @@ void BoosterSelectBtn::Init() {
 }
 
 void BoosterSelectBtn::OnClick() {
+  // The button may still show pressable in the frame the level left play.
+  if (!Pressable()) return;
   if (Quantity() <= 0) {
     if (auto* buy = dynamic_cast<BuyBoosterPanel*>(MainMenuController::Instance().buyBoosterPanel.Get()))
       buy->SetUp(boosterId);

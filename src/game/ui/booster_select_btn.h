@@ -53,10 +53,15 @@ class BoosterSelectBtn : public engine::Component {
 
  private:
   void ShowBadge(bool shown);
+  bool UsedInPlay() const { return boosterId == kHint || boosterId == kShuffle; }
+  // Unlocked, and for Hint and Shuffle only while the level is in play.
+  bool Pressable() const;
 
   uint64_t levelChange_ = 0;
+  uint64_t playChange_ = 0;
   // Whether the last refresh came before the scene had read the catalogue.
   bool waitingForCatalogue_ = false;
+  bool unlocked_ = false;
 };
 
 }  // namespace brimlo

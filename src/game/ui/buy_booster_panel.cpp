@@ -69,10 +69,8 @@ void BuyBoosterPanel::SetUp(int32_t boosterId) {
 
   stoppedLevel_ = false;
   if (!MainMenuController::Instance().MainMenuShown()) {
-    GameplayController& gameplay = GameplayController::Instance();
     // A level that a win, a loss or its start holds already is left to whoever holds it.
-    stoppedLevel_ = !gameplay.EndGame;
-    gameplay.EndGame = true;
+    stoppedLevel_ = GameplayController::Instance().HoldLevel();
   }
 }
 
@@ -126,7 +124,7 @@ void BuyBoosterPanel::CloseThen(std::function<void()> afterRelease) {
   // Run on the menu, which outlives this panel's hiding.
   MainMenuController::Instance().StartRoutine(
       Tools::IDelay(kReleaseLevelSeconds, [then = std::move(afterRelease)] {
-        GameplayController::Instance().EndGame = false;
+        GameplayController::Instance().ReleaseLevel();
         if (then) then();
       }));
 }

@@ -82,7 +82,7 @@ TEST_F(BoxTest, TappedItemsFlyToTheTrayWhichSortsByKindOnLanding) {
   EXPECT_EQ(play.Gameplay().totalItemClick, 14 * 3 - 3);
 }
 
-TEST_F(BoxTest, APressWhileAnItemFliesHighlightsButAddsNothingUntilTouchOpens) {
+TEST_F(BoxTest, APressRefusedWhileAnItemFliesLetsItsItemDropBackAndSelectsNothing) {
   Begin(2);
   ItemTouch* first = play.AnyTappableItem();
   ASSERT_NE(first, nullptr);
@@ -92,19 +92,49 @@ TEST_F(BoxTest, APressWhileAnItemFliesHighlightsButAddsNothingUntilTouchOpens) {
   ASSERT_FALSE(play.Gameplay().CanTouch) << "the first item is still flying";
   auto& pointer = f.runtime->Module<engine::PointerInput>();
   pointer.InjectPress(play.ScreenPointOf(*second));
-  f.Frames(1);
+  f.Frames(20);
   EXPECT_EQ(play.Gameplay().tempSelectedItem.Get(), second);
-  EXPECT_TRUE(second->Object().GetComponent<engine::Outline>()->Enabled());
+  EXPECT_TRUE(second->Object().GetComponent<engine::Outline>()->Enabled()) << "a press highlights";
+  EXPECT_TRUE(second->Scaling);
   pointer.InjectRelease(play.ScreenPointOf(*second));
   f.Frames(1);
   EXPECT_EQ(play.Gameplay().itemArray.size(), 1u);
+  EXPECT_EQ(play.Gameplay().tempSelectedItem.Get(), nullptr);
   Land();
-  // A release anywhere, now that touch is open, adds the item still selected.
+  f.Frames(20);
+  EXPECT_FALSE(second->Object().GetComponent<engine::Outline>()->Enabled());
+  EXPECT_FALSE(second->Scaling);
+  EXPECT_FALSE(second->Rigid()->IsKinematic());
+  EXPECT_NEAR(second->GetTransform().LocalScale().x, second->initScale.x, 0.1f);
+  // A later press and release anywhere (a booster button, the empty box) adds nothing.
   pointer.InjectPress({5, 5});
   pointer.InjectRelease({5, 5});
   f.Frames(1);
-  ASSERT_EQ(play.Gameplay().itemArray.size(), 2u);
-  EXPECT_EQ(play.Gameplay().itemArray[1], second);
+  EXPECT_EQ(play.Gameplay().itemArray.size(), 1u);
+  EXPECT_TRUE(second->CanTouch);
+}
+
+TEST_F(BoxTest, ATapWithinOneFrameLeavesThePointerUpSoHoveringLiftsNothing) {
+  Begin(2);
+  ItemTouch* first = play.AnyTappableItem();
+  ASSERT_NE(first, nullptr);
+  play.Tap(*first);
+  EXPECT_FALSE(play.Gameplay().IsTouching);
+  Land();
+  ItemTouch* hovered = play.AnyTappableItem();
+  ASSERT_NE(hovered, nullptr);
+  f.runtime->Module<engine::PointerInput>().InjectMove(play.ScreenPointOf(*hovered));
+  f.Frames(20);
+  EXPECT_FALSE(hovered->Scaling);
+  EXPECT_FALSE(hovered->Object().GetComponent<engine::Outline>()->Enabled());
+  // A release, then a new press in the same frame: the pointer ends the frame held.
+  auto& pointer = f.runtime->Module<engine::PointerInput>();
+  pointer.InjectPress({5, 5});
+  f.Frames(1);
+  pointer.InjectRelease({5, 5});
+  pointer.InjectPress({5, 5});
+  f.Frames(1);
+  EXPECT_TRUE(play.Gameplay().IsTouching);
 }
 
 TEST_F(BoxTest, TheTutorialGridHangsKinematicTiltedAndGroupedByRow) {

@@ -118,6 +118,27 @@ TEST_F(BoosterPanels, BuyingHintInPlayCostsItsPriceGivesThreeAndLetsTheLevelGoOn
   EXPECT_GT(G().itemArray.size(), traySize);
 }
 
+TEST_F(BoosterPanels, HintAndShuffleTakeNoPressWhileTheLevelIsNotInPlay) {
+  Player().AddBooster(3, 2);
+  Data().SetLevel(9);
+  Player().tutorialState = 1;
+  Menu().OnPlay();
+  Frames(kCloseFrames);
+  EXPECT_FALSE(Pressable("btnShuffle")) << "during the start";
+  ui.Press("btnShuffle");
+  EXPECT_EQ(Qty(3), 2);
+  ASSERT_TRUE(play.UntilTouchOpens());
+  EXPECT_TRUE(Pressable("btnShuffle"));
+
+  G().OnWinLevel();
+  EXPECT_FALSE(Pressable("btnShuffle"));
+  EXPECT_FALSE(Pressable(kHint));
+  ASSERT_TRUE(ui.Press("btnShuffle"));
+  EXPECT_EQ(Qty(3), 2) << "not spent on the win";
+  ASSERT_TRUE(ui.Press(kHint));
+  EXPECT_FALSE(Shows(Menu().buyBoosterPanel)) << "no purchase offered either";
+}
+
 TEST_F(BoosterPanels, TooLittleGoldOpensTheShopOverThePurchaseAndSpendsNothing) {
   OpenSelection(19);
   Player().gold = 299;
