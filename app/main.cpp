@@ -67,9 +67,12 @@ int main(int argc, char** argv) {
   cli.add_option("--settings", options.settingsFile, "JSON settings file")->check(CLI::ExistingFile);
   cli.add_option("--seed", options.seed, "Seed of the random source, for a repeatable run")
       ->transform(WholeNumber<uint64_t>(0));
-  cli.add_option("--autoplay", options.autoplay,
-                 "Let the built-in player play N levels, then print a JSON report")
-      ->transform(WholeNumber(1));
+  CLI::Option* autoplay = cli.add_option("--autoplay", options.autoplay,
+                                         "Let the built-in player play N levels, then print a JSON report")
+                              ->transform(WholeNumber(1));
+  cli.add_flag("--chaos", options.chaos,
+               "The built-in player plays carelessly and checks the game's rules every frame")
+      ->needs(autoplay);
   cli.add_option("--report", options.reportFile, "Also write the autoplay report to this file");
   CLI::Option* remote = cli.add_option("--remote-config", options.remoteConfig,
                                        "Remote configuration: an https:// or http:// URL, or a JSON file");

@@ -27,6 +27,9 @@ struct Options {
   // the report file).
   std::optional<int> autoplay;
   std::optional<std::string> reportFile;
+  // The built-in player plays carelessly and checks the game's invariants every frame; the run fails
+  // when one broke.
+  bool chaos = false;
   // brimlo prefs ACTION [KEY [VALUE]]; the value is taken verbatim, whatever it looks like.
   std::string prefsAction;
   std::optional<std::string> prefsKey;

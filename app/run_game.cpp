@@ -104,6 +104,7 @@ int RunGame(const Options& options) {
   if (options.autoplay) {
     player = &runtime.CreateObject("AutoPlayer").AddComponent<AutoPlayer>();
     player->levelsToPlay = *options.autoplay;
+    if (options.chaos) player->PlayCarelessly(options.seed.value_or(0));
   }
   if (options.startLevel)
     runtime.CreateObject("LevelStarter").AddComponent<LevelStarter>().level = *options.startLevel;
@@ -128,6 +129,10 @@ int RunGame(const Options& options) {
   if (player) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     succeeded = WriteReport(player->Report(wall).dump(2), options.reportFile) && succeeded;
+    if (player->FoundBroken()) {
+      engine::log::Error("The careless player found the game's rules broken; see the report's chaos section");
+      succeeded = false;
+    }
   }
   return succeeded ? 0 : 1;
 }

@@ -21,6 +21,9 @@ namespace {
 
 using ScreenReading::ShownButton;
 
+// What a continue after running out of time and the Timer booster add.
+constexpr int kAddedSeconds = 60;
+
 const char* ResultName(LevelResult result) {
   switch (result) {
     case LevelResult::Won:
@@ -105,6 +108,7 @@ void AutoPlayer::LevelStarted() {
   if (gameplay.useTime) current_.boostersTaken.push_back(1);
   inLevel_ = true;
   lastLoss_.reset();
+  if (chaos_) chaos_->LevelStarted(gameplay.time, gameplay.useTime ? kAddedSeconds : 0);
 }
 
 void AutoPlayer::LevelEnded(LevelResult result) {
@@ -112,8 +116,9 @@ void AutoPlayer::LevelEnded(LevelResult result) {
   if (result != LevelResult::Won) {
     lastLoss_ = result;
     // A free continue plays the same level on; the record stays open.
-    if (FreeContinue(result == LevelResult::OutOfBox)) {
+    if (WillContinue(result == LevelResult::OutOfBox)) {
       ++current_.continues;
+      if (chaos_ && result == LevelResult::OutOfTime) chaos_->AddSeconds(kAddedSeconds);
       return;
     }
   }
@@ -122,6 +127,7 @@ void AutoPlayer::LevelEnded(LevelResult result) {
   current_.secondsLeft = std::max(0, gameplay.time);
   records_.push_back(current_);
   inLevel_ = false;
+  if (chaos_) chaos_->LevelClosed();
 }
 
 bool AutoPlayer::FreeContinue(bool outOfBox) const {
@@ -142,7 +148,8 @@ void AutoPlayer::Press(engine::Button& button) {
 
 bool AutoPlayer::PressNextButton() {
   const engine::Runtime& runtime = GetRuntime();
-  const bool outOfBoxFree = FreeContinue(true), outOfTimeFree = FreeContinue(false);
+  const bool outOfBoxFree = chaos_ ? continuing_ : FreeContinue(true);
+  const bool outOfTimeFree = chaos_ ? continuing_ : FreeContinue(false);
   // The panels in the order a player deals with them, each with the button it takes.
   const std::pair<std::string_view, std::string_view> steps[] = {
       {"NewPackPanel", "btnContinue"},
@@ -223,9 +230,11 @@ void AutoPlayer::Update() {
   if (!DataController::Instance().DataLoaded()) return;
   if (!start_) start_ = RecordValues::Of(DataController::Instance().GetPlayerData());
   Watch(GameplayController::Instance());
+  if (chaos_ && !CheckInvariants()) return;
   // One input at a time, with a few frames for panels to open and close between presses.
   constexpr int kFramesBetweenPresses = 30;
   const int64_t frame = GetRuntime().Time().frameCount;
+  if (chaos_ && ActCarelessly()) return;
   if (frame <= inputFrame_ + 1) return;
   if (frame > inputFrame_ + kFramesBetweenPresses && PressNextButton()) return;
   if (inLevel_) PlayLevel();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/autoplay/chaos_run.h"
 #include "game/autoplay/menu_errands.h"
 #include "game/autoplay/record_values.h"
 #include "game/gameplay/gameplay_controller.h"
@@ -25,6 +26,8 @@ class ItemTouch;
 // and trying again) and, back on the menu, the ready chests and the shop's free coins (MenuErrands).
 // It records every level it plays and every reward it sees, and quits once it has played its levels
 // and dealt with what they left on the screen, where it would start the next one.
+// Told to play carelessly, it also acts as an impatient person would at random moments (see
+// ActCarelessly) and checks the game's invariants every frame, ending the run where it is stuck.
 class AutoPlayer : public engine::Component {
  public:
   struct LevelRecord {
@@ -50,6 +53,11 @@ class AutoPlayer : public engine::Component {
   // The run's report: every level, chest, free-coin claim and new pack, the totals, the record at the
   // start and now, and the accounts that lead from the one to the other.
   nlohmann::ordered_json Report(double wallSeconds) const;
+
+  // From now on plays carelessly, every careless choice drawn from a source seeded with `seed`.
+  void PlayCarelessly(uint64_t seed) { chaos_.emplace(seed); }
+  // Whether the careless play found one of the game's invariants broken.
+  bool FoundBroken() const { return chaos_ && chaos_->AnyBroken(); }
 
  protected:
   void Awake() override;
@@ -79,6 +87,17 @@ class AutoPlayer : public engine::Component {
   // Every change the run made to the record, by account and source; spending counts negative.
   nlohmann::ordered_json Accounts() const;
   bool FreeContinue(bool outOfBox) const;
+  // Whether the player goes on after this loss: the polite one when it is free, the careless one
+  // when it can pay and feels like it.
+  bool WillContinue(bool outOfBox);
+  // Checks the invariants of this frame; false once the run is stuck and quits.
+  bool CheckInvariants();
+  // One careless act at a random moment, whatever else goes on; true when one was done.
+  bool ActCarelessly();
+  bool TapAnyItem();
+  bool TapEmptySpace();
+  bool UseBooster();
+  bool PressCarelessly(engine::Button* button, const char* act);
   void Watch(GameplayController& gameplay);
   void LevelStarted();
   void LevelEnded(LevelResult result);
@@ -95,6 +114,9 @@ class AutoPlayer : public engine::Component {
   GameplayController* watched_ = nullptr;
   uint64_t startedId_ = 0;
   uint64_t endedId_ = 0;
+  std::optional<ChaosRun> chaos_;
+  bool continuing_ = false;  // the careless player's choice at the last loss
+  int menuPresses_ = 0;      // menu buttons still to press one frame after another
 };
 
 }  // namespace brimlo

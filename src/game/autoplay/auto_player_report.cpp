@@ -88,22 +88,24 @@ Json AutoPlayer::Report(double wallSeconds) const {
   DataController* data = DataController::Existing();
   const Json now = data ? RecordValues::Of(data->GetPlayerData()).ToJson() : Json();
   const double frames = static_cast<double>(GetRuntime().Time().frameCount);
-  return {{"levels", levels},
-          {"chests", chests},
-          {"freeCoins", claims},
-          {"packs", packs},
-          {"totals",
-           {{"played", records_.size()},
-            {"wins", wins},
-            {"stars", stars},
-            {"taps", taps},
-            {"chestsOpened", menu_.Chests().size()},
-            {"freeCoinClaims", menu_.Claims().size()},
-            {"frames", GetRuntime().Time().frameCount},
-            {"wallSeconds", wallSeconds},
-            {"framesPerSecond", wallSeconds > 0 ? frames / wallSeconds : 0.0}}},
-          {"record", {{"start", start_ ? start_->ToJson() : Json()}, {"final", now}}},
-          {"accounts", Accounts()}};
+  Json report{{"levels", levels},
+              {"chests", chests},
+              {"freeCoins", claims},
+              {"packs", packs},
+              {"totals",
+               {{"played", records_.size()},
+                {"wins", wins},
+                {"stars", stars},
+                {"taps", taps},
+                {"chestsOpened", menu_.Chests().size()},
+                {"freeCoinClaims", menu_.Claims().size()},
+                {"frames", GetRuntime().Time().frameCount},
+                {"wallSeconds", wallSeconds},
+                {"framesPerSecond", wallSeconds > 0 ? frames / wallSeconds : 0.0}}},
+              {"record", {{"start", start_ ? start_->ToJson() : Json()}, {"final", now}}},
+              {"accounts", Accounts()}};
+  if (chaos_) report["chaos"] = chaos_->ToJson();
+  return report;
 }
 
 }  // namespace brimlo
