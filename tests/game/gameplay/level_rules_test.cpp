@@ -5,6 +5,8 @@
 #include "game/ads/ads_controller.h"
 #include "game/ads/fake_ads_provider.h"
 #include "game/core/data_controller.h"
+#include "game/tools/auto_despawn_particle.h"
+#include "game/tools/smart_pool.h"
 #include "support/gameplay_driver.h"
 
 namespace brimlo {
@@ -228,6 +230,24 @@ TEST_F(LevelRules, TheClearedItemsCanBeTappedAgainToWinTheLevel) {
   while (results.empty() && !play.KindsInBox().empty()) CollectASet();
   ASSERT_TRUE(play.FramesUntil([&] { return !results.empty(); }, 60 * 10));
   EXPECT_EQ(results.front(), LevelResult::Won);
+}
+
+TEST_F(LevelRules, AMergeFlashReusedBeforeItsFirstUseTimesOutIsNotCutShort) {
+  Begin(2);
+  auto& pool = Torvik::Tools::SmartPool::Instance();
+  CollectASet();  // the flash shows from the merge's frame on and times out 2 s later
+  const auto flashes = f.runtime->FindObjectsOfType<Torvik::Tools::AutoDespawnParticle>();
+  ASSERT_EQ(flashes.size(), 1u);
+  engine::SceneObject& flash = flashes.front()->Object();
+  int frames = 0;
+  for (; flash.ActiveSelf() && frames < 60; ++frames) f.Frames(1);
+  ASSERT_FALSE(flash.ActiveSelf()) << "its particles ran out";
+  f.Frames(96 - frames);
+  // The same instance, the pool's last returned, flashes again 1.6 s after the merge, for 0.6 s.
+  ASSERT_EQ(pool.Spawn(G().fxMerge, glm::vec3(0)), &flash);
+  f.Frames(30);  // past the first use's time-out
+  EXPECT_TRUE(flash.ActiveSelf()) << "the second flash plays its particles out";
+  ASSERT_TRUE(play.FramesUntil([&] { return !flash.ActiveSelf(); }, 60));
 }
 
 TEST_F(LevelRules, TheMagnetTakesTenSetsOfAFourteenSetLevel) {
