@@ -69,15 +69,8 @@ std::vector<ItemTemplate*> ItemController::ChooseKinds(int qty, int startItem, i
 std::vector<ItemTemplate*> ItemController::ChooseThemedKinds(int qty, ItemSpawnMode mode) const {
   std::vector<ItemTemplate*> themed = OfMode(itemTemplates, mode);
   std::vector<ItemTemplate*> normal = OfMode(itemTemplates, ItemSpawnMode::Normal);
-  const auto ordinary = static_cast<int>(Distinct(normal));
-  int firstCount = ThemedKindsOf(qty, static_cast<int>(themed.size()));
-  if (qty - firstCount > ordinary) {
-    // Too few ordinary kinds: the themed ones make up the rest as far as they reach.
-    firstCount = std::min(qty - ordinary, static_cast<int>(Distinct(themed)));
-    engine::log::Warning("A themed level of {} kinds finds only {} ordinary ones; it takes {} themed kinds",
-                         qty, ordinary, firstCount);
-  }
-  if (qty - firstCount > ordinary) return {};
+  const int firstCount = ThemedKindsOf(qty, static_cast<int>(themed.size()));
+  if (static_cast<std::size_t>(qty - firstCount) > Distinct(normal)) return {};
   std::vector<ItemTemplate*> kinds = TorvikMaths::GetRandomNoDuplicate(themed, firstCount);
   std::vector<ItemTemplate*> rest = TorvikMaths::GetRandomNoDuplicate(normal, qty - firstCount);
   kinds.insert(kinds.end(), rest.begin(), rest.end());
