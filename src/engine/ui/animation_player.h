@@ -30,6 +30,8 @@ class AnimationPlayer : public Component {
   void SetController(const AnimationController& controller);
   // Starts it at once when active and nothing plays.
   void SetDefaultState(std::string name);
+  // The state started on becoming active; empty when there is none.
+  const std::string& DefaultState() const { return defaultState_; }
   bool HasState(std::string_view name) const { return states_.contains(name); }
 
   // Restarts the state from its beginning; an unknown name is logged and changes nothing.

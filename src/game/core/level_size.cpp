@@ -32,6 +32,16 @@ KindWindow FixedLevelKindWindow(int32_t sets, int32_t unlocked, int32_t addedBef
   return {sets - 1, unlocked - sets};
 }
 
+std::optional<KindWindow> FitKindWindow(KindWindow window, int32_t sets, int32_t catalogue) {
+  if (sets > catalogue) return std::nullopt;
+  const int64_t start = std::clamp<int64_t>(window.start, 0, catalogue);
+  int64_t end = std::clamp<int64_t>(int64_t{window.start} + window.length, start, catalogue);
+  end = std::max<int64_t>(end, std::min<int64_t>(start + sets, catalogue));
+  // Where the end met the catalogue's end, the start moves back far enough (never below 0).
+  const int64_t fittedStart = std::min<int64_t>(start, end - sets);
+  return KindWindow{static_cast<int32_t>(fittedStart), static_cast<int32_t>(end - fittedStart)};
+}
+
 int32_t ThemedKindsOf(int32_t sets, int32_t themedKinds) {
   return std::min(static_cast<int32_t>(sets * 0.7), themedKinds);
 }

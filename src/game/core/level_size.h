@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "game/core/level_data.h"
 #include "game/core/player_data.h"
@@ -25,6 +26,10 @@ struct KindWindow {
   int32_t length = 0;
 };
 KindWindow FixedLevelKindWindow(int32_t sets, int32_t unlocked, int32_t addedBefore);
+// The window brought inside a catalogue of `catalogue` templates and, where it holds fewer than
+// `sets` of them, grown at its end and then at its start until it does; none when the whole
+// catalogue holds fewer.
+std::optional<KindWindow> FitKindWindow(KindWindow window, int32_t sets, int32_t catalogue);
 
 // How many of a themed level's kinds are themed: 70 % of its sets, cut toward zero, as far as the
 // themed kinds reach; the rest are ordinary.

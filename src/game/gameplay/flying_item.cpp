@@ -1,5 +1,7 @@
 #include "game/gameplay/flying_item.h"
 
+#include <algorithm>
+
 #include "engine/scene/runtime.h"
 #include "game/gameplay/motion.h"
 #include "game/tools/smart_pool.h"
@@ -80,9 +82,11 @@ engine::Routine FlyingItem::IDrop() {
   float t = 0;
   while (glm::distance(moving.Position(), landing) > speedDrop) {
     moving.SetPosition(CalculateQuadraticBezierPoint(t, moving.Position(), control, landing));
-    t += static_cast<float>(GetRuntime().Time().deltaTime) * speedDrop;
+    // Past 1 the curve runs away from the landing point, the further the longer the frame.
+    t = std::min(1.0f, t + static_cast<float>(GetRuntime().Time().deltaTime) * speedDrop);
     co_await engine::NextFrame{};
   }
+  moving.SetPosition(landing);
 }
 
 }  // namespace brimlo

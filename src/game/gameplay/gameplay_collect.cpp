@@ -13,6 +13,7 @@
 #include "game/services/remote_config/remote_config_controller.h"
 #include "game/services/sound/sound_controller.h"
 #include "game/services/sound/vibration.h"
+#include "game/tools/return_to_pool_later.h"
 #include "game/tools/smart_pool.h"
 #include "game/tools/tools.h"
 
@@ -31,11 +32,6 @@ std::vector<std::vector<ItemTouch*>> GroupById(const std::vector<ItemTouch*>& tr
       group->push_back(item);
   }
   return groups;
-}
-
-engine::Routine IReturnToPoolLater(engine::Ref<engine::SceneObject> object, double realSeconds) {
-  co_await engine::WaitRealSeconds(realSeconds);
-  if (object) Torvik::Tools::SmartPool::Instance().Despawn(*object);
 }
 
 engine::Routine IShowInterstitialLater() {
@@ -70,7 +66,7 @@ engine::Routine GameplayController::ICheckShuffleAndCollect() {
     co_await engine::WaitRealSeconds(delayMerge / 1000.0);
     auto& pool = Torvik::Tools::SmartPool::Instance();
     if (engine::SceneObject* fx = pool.Spawn(fxMerge, group[1]->GetTransform().Position()))
-      GetRuntime().Routines().Start(IReturnToPoolLater(fx->GetRef(), 2.0));
+      GetRuntime().Routines().Start(Torvik::Tools::IReturnToPoolLater(*fx, 2.0));
     for (ItemTouch* item : group) RemoveItem(*item);
   }
   for (ItemTouch* item : itemArray) item->GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/pointer_input.h"
+#include "engine/platform/log.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
@@ -75,12 +76,16 @@ void GameplayController::NewGame() {
   const auto tables = RemoteConfigController::Instance().levelData();
   const LevelSize size = ReadLevelSize(*tables, player);
   ItemController& items = ItemController::Instance();
+  KindWindow window{0, LevelData::kLaterLevelKinds};
   if (L < 30) {
     const int A = L < 1 ? 0 : tables->objectAddQty[static_cast<std::size_t>(L - 1)];
-    const KindWindow window = FixedLevelKindWindow(size.sets, player.objectUnlocked, A);
-    items.GenerateItems(size.sets, window.start, window.length);
-  } else {
-    items.GenerateItems(size.sets, 0, LevelData::kLaterLevelKinds);
+    window = FixedLevelKindWindow(size.sets, player.objectUnlocked, A);
+  }
+  // Refused before the boosters or the countdown start: nothing is spent on an empty box.
+  if (!items.GenerateItems(size.sets, window.start, window.length)) {
+    engine::log::Error("Level {} has no items to play; back to the menu", L + 1);
+    OnMainMenu();
+    return;
   }
   totalItemSpawn = size.sets * 3;
   time = static_cast<int>(size.timeSeconds);
@@ -155,8 +160,10 @@ void GameplayController::Sort() {
 }
 
 void GameplayController::RemoveItem(ItemTouch& item) {
-  auto it = std::find(itemArray.begin(), itemArray.end(), &item);
-  if (it != itemArray.end()) itemArray.erase(it);
+  // From the tray after a merge, or from the box when the magnet takes it: out of either list as it
+  // goes back to the pool.
+  std::erase(itemArray, &item);
+  std::erase(ItemController::Instance().itemArray, &item);
   item.Despawn();
   Sort();
 }

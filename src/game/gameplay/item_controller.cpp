@@ -48,41 +48,47 @@ std::vector<ItemTemplate*> ItemController::ThreeOfEach(const std::vector<ItemTem
   return items;
 }
 
-// Empty when the tables ask for more kinds than the templates hold; the level is then not generated.
+// Empty when even the whole catalogue holds too few kinds.
 std::vector<ItemTemplate*> ItemController::ChooseKinds(int qty, int startItem, int length) const {
   const PlayerData& player = Player();
-  if (player.itemSpawnMode != ItemSpawnMode::Normal) {
-    std::vector<ItemTemplate*> themed = OfMode(itemTemplates, player.itemSpawnMode);
-    std::vector<ItemTemplate*> normal = OfMode(itemTemplates, ItemSpawnMode::Normal);
-    const int firstCount = ThemedKindsOf(qty, static_cast<int>(themed.size()));
-    if (static_cast<std::size_t>(qty - firstCount) > Distinct(normal)) return {};
-    std::vector<ItemTemplate*> kinds = TorvikMaths::GetRandomNoDuplicate(themed, firstCount);
-    std::vector<ItemTemplate*> rest = TorvikMaths::GetRandomNoDuplicate(normal, qty - firstCount);
-    kinds.insert(kinds.end(), rest.begin(), rest.end());
-    return kinds;
-  }
-  if (player.tutorialState != 0) {
-    if (startItem < 0 || length < 0 || static_cast<std::size_t>(startItem + length) > itemTemplates.size())
-      return {};
-    std::vector<ItemTemplate*> window(itemTemplates.begin() + startItem,
-                                      itemTemplates.begin() + startItem + length);
-    if (static_cast<std::size_t>(qty) > Distinct(window)) return {};
-    return TorvikMaths::GetRandomNoDuplicate(window, qty);
-  }
-  return tutItemTemplates;
+  if (player.itemSpawnMode != ItemSpawnMode::Normal) return ChooseThemedKinds(qty, player.itemSpawnMode);
+  if (player.tutorialState == 0) return tutItemTemplates;
+  const auto catalogue = static_cast<int32_t>(itemTemplates.size());
+  const std::optional<KindWindow> fitted = FitKindWindow({startItem, length}, qty, catalogue);
+  if (!fitted) return {};
+  if (fitted->start != startItem || fitted->length != length)
+    engine::log::Warning(
+        "A level of {} kinds does not fit templates {} to {}; it draws from templates {} to {}", qty,
+        startItem, startItem + length - 1, fitted->start, fitted->start + fitted->length - 1);
+  std::vector<ItemTemplate*> window(itemTemplates.begin() + fitted->start,
+                                    itemTemplates.begin() + fitted->start + fitted->length);
+  if (static_cast<std::size_t>(qty) > Distinct(window)) return {};
+  return TorvikMaths::GetRandomNoDuplicate(window, qty);
 }
 
-void ItemController::GenerateItems(int qty, int startItem, int length) {
-  Show(hideScreen, false);
+std::vector<ItemTemplate*> ItemController::ChooseThemedKinds(int qty, ItemSpawnMode mode) const {
+  std::vector<ItemTemplate*> themed = OfMode(itemTemplates, mode);
+  std::vector<ItemTemplate*> normal = OfMode(itemTemplates, ItemSpawnMode::Normal);
+  const int firstCount = ThemedKindsOf(qty, static_cast<int>(themed.size()));
+  if (static_cast<std::size_t>(qty - firstCount) > Distinct(normal)) return {};
+  std::vector<ItemTemplate*> kinds = TorvikMaths::GetRandomNoDuplicate(themed, firstCount);
+  std::vector<ItemTemplate*> rest = TorvikMaths::GetRandomNoDuplicate(normal, qty - firstCount);
+  kinds.insert(kinds.end(), rest.begin(), rest.end());
+  return kinds;
+}
+
+bool ItemController::GenerateItems(int qty, int startItem, int length) {
   std::vector<ItemTemplate*> kinds = ChooseKinds(qty, startItem, length);
   if (kinds.empty() && qty > 0) {
-    engine::log::Error("A level of {} kinds cannot be drawn from templates {} to {}; it is not generated",
-                       qty, startItem, startItem + length - 1);
-    return;
+    engine::log::Error("A level of {} kinds cannot be drawn from the {} item templates; it does not start",
+                       qty, itemTemplates.size());
+    return false;
   }
+  Show(hideScreen, false);
   std::vector<ItemTemplate*> itemsToGenerate = ThreeOfEach(kinds);
   if (Player().tutorialState > 0) TorvikMaths::Shuffle(itemsToGenerate);
   StartRoutine(IGenerateItems(std::move(itemsToGenerate)));
+  return true;
 }
 
 int ItemController::GenerateItems(int difficultMin, int difficultMax) {
@@ -169,8 +175,11 @@ void ItemController::DespawnAllItems() {
 }
 
 void ItemController::MoveToSpawnpoint(ItemTouch& item) {
-  if (item.Object().ActiveInHierarchy())
-    item.MoveToPosition(spawnPoint->GetTransform().Position(), false, true);
+  if (!item.Object().ActiveInHierarchy()) return;
+  // In the box's care from the moment it leaves the tray, so that the box returns it to the pool
+  // with the rest however the level ends.
+  itemArray.push_back(&item);
+  item.MoveToPosition(spawnPoint->GetTransform().Position(), false, true);
 }
 
 }  // namespace brimlo

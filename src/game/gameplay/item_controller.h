@@ -18,12 +18,16 @@ class ItemController : public Torvik::Tools::Singleton<ItemController> {
   std::vector<ItemTemplate*> tutItemTemplates;
   engine::Ref<engine::SceneObject> hideScreen;
   engine::Ref<engine::SceneObject> handTut;
-  std::vector<ItemTouch*> itemArray;  // the box list, in spawn order
+  // The box list: the items dropped and not yet tapped, in spawn order, then those that Clear boxes
+  // sends back from the tray.
+  std::vector<ItemTouch*> itemArray;
   float rangeX = 2;
   float rangeZ = 3;
   engine::RoutineHandle CReshowHandTut;
 
-  void GenerateItems(int qty, int startItem, int length);
+  // Drops `qty` kinds of three items each; false, with nothing dropped, when the templates cannot
+  // supply that many kinds. A window of templates that holds too few is widened within them.
+  bool GenerateItems(int qty, int startItem, int length);
   int GenerateItems(int difficultMin, int difficultMax);
   void CheckHandTut();
   void HideHandTut();
@@ -38,6 +42,7 @@ class ItemController : public Torvik::Tools::Singleton<ItemController> {
   // Three of each kind in a row: k1, k1, k1, k2, k2, k2, ...
   static std::vector<ItemTemplate*> ThreeOfEach(const std::vector<ItemTemplate*>& kinds);
   std::vector<ItemTemplate*> ChooseKinds(int qty, int startItem, int length) const;
+  std::vector<ItemTemplate*> ChooseThemedKinds(int qty, ItemSpawnMode mode) const;
   void Show(engine::Ref<engine::SceneObject>& object, bool shown);
   engine::Routine IGenerateItems(std::vector<ItemTemplate*> itemsToGenerate);
   engine::Routine IReshowHandTut();

@@ -23,6 +23,7 @@ engine::SceneObject& Pool::Spawn(const glm::vec3& position, const glm::quat& rot
     if (top && !top->DestroyPending()) instance = top;
   }
   if (!instance) instance = &Create(position, rotation);
+  if (auto* identify = instance->GetComponent<PoolIdentify>()) ++identify->spawnCount;
   if (auto* spawnable = instance->GetComponent<ISpawnable>()) spawnable->OnSpawn();
   instance->SetParent(nullptr);
   instance->GetTransform().SetPositionAndRotation(position, rotation);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/scene/component.h"
@@ -11,6 +12,8 @@ class Pool;
 class PoolIdentify : public engine::Component {
  public:
   std::weak_ptr<Pool> pool;
+  // How often the pool has handed the instance out; tells one use of it from the next.
+  uint64_t spawnCount = 0;
 };
 
 }  // namespace Torvik::Tools

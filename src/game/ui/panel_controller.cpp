@@ -1,6 +1,7 @@
 #include "game/ui/panel_controller.h"
 
 #include "engine/platform/log.h"
+#include "engine/scene/runtime.h"
 #include "engine/scene/scene_object.h"
 #include "game/ui/main_menu_controller.h"
 
@@ -23,13 +24,19 @@ void PanelController::OnOpenForce() {
 }
 
 void PanelController::Init() {
+  // Shown again while it closes: the pending hide would take it away while it is the showing panel.
+  if (GetRuntime().Routines().IsRunning(CClose)) {
+    StopRoutine(CClose);
+    engine::AnimationPlayer* player = anim.Get();
+    if (player && !player->DefaultState().empty()) player->Play(player->DefaultState());
+  }
   Object().SetActive(true);
 }
 
 void PanelController::OnClose() {
-  if (!Object().ActiveSelf()) return;
+  if (!Object().ActiveSelf() || GetRuntime().Routines().IsRunning(CClose)) return;
   if (Object().ActiveInHierarchy()) {
-    StartRoutine(IOnClose());
+    CClose = StartRoutine(IOnClose());
     return;
   }
   // Shown on a hidden canvas: no routine can run there, yet the queue must not stay held by it.

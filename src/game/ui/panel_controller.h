@@ -9,7 +9,8 @@ namespace brimlo {
 // The base of every pop-up panel. Panels opened with OnOpen wait their turn in the menu's queue,
 // first in, first out, so that one queued panel shows at a time; OnOpenForce shows a panel at once
 // over whatever shows. Closing plays "PanelPopdown" and hides the panel 0.42 s of real time later;
-// a queued panel hands the queue on at the start of that, not at its end. A panel hides itself
+// a queued panel hands the queue on at the start of that, not at its end, and a panel shown again
+// within it stays shown. A panel hides itself
 // whenever it stops being active, so that hiding a canvas hides its panels for good.
 class PanelController : public engine::Component {
  public:
@@ -31,7 +32,8 @@ class PanelController : public engine::Component {
   void OnOpenForce();
   // Shows the panel's object. Overrides fill the panel after calling this.
   virtual void Init();
-  // Starts closing a visible panel; does nothing for a hidden one. Overrides call this first.
+  // Starts closing a visible panel; does nothing for a hidden one or one that closes already.
+  // Overrides call this first.
   virtual void OnClose();
   // The closing sequence: the queue steps (unless forced), the animation, the wait, hiding.
   engine::Routine IOnClose();
@@ -44,6 +46,9 @@ class PanelController : public engine::Component {
  private:
   // Opens the panel to reopen, lets go of the queue's current place and shows the next panel.
   void ReleaseQueue();
+
+  // The closing sequence while it runs; a panel shown again meanwhile stops it.
+  engine::RoutineHandle CClose;
 };
 
 }  // namespace brimlo

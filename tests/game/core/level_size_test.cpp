@@ -38,5 +38,31 @@ TEST(ReadLevelSize, FixedLevelsThenMilestonesWithTheLossBonus) {
   }
 }
 
+TEST(FitKindWindow, KeepsAFittingWindowAndWidensOrMovesOneThatIsNot) {
+  struct Case {
+    KindWindow window;
+    int32_t sets;
+    KindWindow fitted;
+  };
+  const Case cases[] = {
+      {{0, 30}, 14, {0, 30}},    // fits: unchanged
+      {{13, 30}, 14, {13, 30}},  // fits at its end of the catalogue
+      {{0, 10}, 14, {0, 14}},    // too few unlocked: grown at its end
+      {{13, 4}, 14, {13, 14}},   // the window after a new pack, too short
+      {{13, -4}, 14, {13, 14}},  // a negative length
+      {{40, 5}, 14, {29, 14}},   // at the catalogue's end: grown back toward its start
+      {{-5, 60}, 14, {0, 43}},   // outside on both sides: cut to the catalogue
+      {{50, 10}, 14, {29, 14}},  // beyond the catalogue
+      {{0, 0}, 43, {0, 43}},     // the whole catalogue
+  };
+  for (const Case& c : cases) {
+    const auto fitted = FitKindWindow(c.window, c.sets, 43);
+    ASSERT_TRUE(fitted) << c.window.start << "+" << c.window.length;
+    EXPECT_EQ(fitted->start, c.fitted.start) << c.window.start << "+" << c.window.length;
+    EXPECT_EQ(fitted->length, c.fitted.length) << c.window.start << "+" << c.window.length;
+  }
+  EXPECT_FALSE(FitKindWindow({0, 43}, 44, 43)) << "more sets than kinds";
+}
+
 }  // namespace
 }  // namespace brimlo

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/input/pointer_input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/platform/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
 #include "game/content/box_layout.h"
+#include "game/core/data_controller.h"
+#include "game/ui/main_menu_controller.h"
 #include "support/gameplay_driver.h"
 
 namespace brimlo {
@@ -166,6 +171,46 @@ TEST_F(BoxTest, ShuffleScattersEveryBoxItemOverTheSpawnArea) {
     EXPECT_LE(std::abs(p.z - spawn.z), 3.0f);
     EXPECT_FLOAT_EQ(p.y, spawn.y);
   }
+}
+
+TEST_F(BoxTest, ARecordWhoseKindsDoNotFillTheLevelDrawsFromAWiderWindowOfTheCatalogue) {
+  // Fewer unlocked kinds than the level's fourteen sets, and more than the catalogue holds.
+  const int catalogue = static_cast<int>(play.Items().itemTemplates.size());
+  for (const int unlocked : {10, 0, catalogue + 40}) {
+    SCOPED_TRACE(unlocked);
+    DataController::Instance().GetPlayerData().objectUnlocked = unlocked;
+    engine::log::Capture log;
+    Begin(2);
+    std::map<int, int> perKind;
+    for (const ItemTouch* item : play.Items().itemArray) ++perKind[item->ID];
+    ASSERT_EQ(perKind.size(), 14u);
+    for (const auto& [id, count] : perKind) {
+      EXPECT_EQ(count, 3) << "kind " << id;
+      EXPECT_LT(id, catalogue);
+    }
+    EXPECT_TRUE(log.Contains("does not fit templates"));
+  }
+}
+
+TEST_F(BoxTest, ALevelTheCatalogueCannotFillIsRefusedBeforeAnyBoosterIsSpent) {
+  GameplayController& gameplay = play.Gameplay();
+  int started = 0;
+  gameplay.LevelStarted.Add([&] { ++started; });
+  PlayerData& player = DataController::Instance().GetPlayerData();
+  player.AddBooster(0, 1);
+  gameplay.useMagnet = true;
+  play.Items().itemTemplates.resize(5);  // fourteen sets asked of five kinds
+  engine::log::Capture log;
+  play.StartLevel(2);
+  f.Frames(60 * 12);
+  EXPECT_TRUE(play.Items().itemArray.empty());
+  EXPECT_EQ(player.GetBoosterData(0).qty, 1);
+  EXPECT_TRUE(gameplay.EndGame);
+  EXPECT_EQ(started, 0);
+  EXPECT_FALSE(gameplay.gameplay->ActiveSelf()) << "back in the menu";
+  EXPECT_TRUE(MainMenuController::Instance().MainMenuShown());
+  EXPECT_TRUE(log.Contains("cannot be drawn"));
+  gameplay.useMagnet = false;
 }
 
 TEST_F(BoxTest, APooledItemReusedInTheNextLevelStartsInItsTemplateState) {

@@ -5,6 +5,8 @@
 #include "game/ads/ads_controller.h"
 #include "game/ads/fake_ads_provider.h"
 #include "game/core/data_controller.h"
+#include "game/tools/auto_despawn_particle.h"
+#include "game/tools/smart_pool.h"
 #include "support/gameplay_driver.h"
 
 namespace brimlo {
@@ -176,6 +178,78 @@ TEST_F(LevelRules, ClearingAFullTrayFliesItsItemsBackIntoTheBox) {
   }
 }
 
+// Every item that shows is in the box list or in the tray list, never in both, and each listed item
+// shows: one that went back to the pool is in neither.
+void ExpectEveryItemInOnePlace(engine::Runtime& runtime, const GameplayDriver& play) {
+  const auto& box = play.Items().itemArray;
+  const auto& tray = play.Gameplay().itemArray;
+  for (const ItemTouch* item : runtime.FindObjectsOfType<ItemTouch>()) {
+    const auto places = std::count(box.begin(), box.end(), item) + std::count(tray.begin(), tray.end(), item);
+    EXPECT_EQ(places, 1) << item->Object().Name();
+  }
+  for (const auto* list : {&box, &tray})
+    for (const ItemTouch* item : *list)
+      EXPECT_TRUE(item->Object().ActiveInHierarchy()) << item->Object().Name();
+}
+
+TEST_F(LevelRules, ItemsClearedFromAFullTrayLeaveWithTheLevelTheyCameFrom) {
+  // The next level starts while the cleared items still fly back, or after they landed in the box.
+  for (const int framesBeforeNextLevel : {5, 60 * 3}) {
+    SCOPED_TRACE(framesBeforeNextLevel);
+    Begin(2);
+    SendSingles(7);
+    ASSERT_EQ(results.size(), 1u);
+    G().OnClearBoxes();
+    f.Frames(1);
+    ExpectEveryItemInOnePlace(*f.runtime, play);
+    f.Frames(framesBeforeNextLevel);
+    ExpectEveryItemInOnePlace(*f.runtime, play);
+
+    Begin(3);
+    ExpectEveryItemInOnePlace(*f.runtime, play);
+    EXPECT_EQ(f.runtime->FindObjectsOfType<ItemTouch>().size(), static_cast<std::size_t>(G().totalItemSpawn))
+        << "the new level's items only";
+    EXPECT_EQ(play.Items().itemArray.size(), static_cast<std::size_t>(G().totalItemClick));
+    results.clear();
+  }
+  // Back in the menu nothing of the level is left out of the pool.
+  G().OnMainMenu();
+  EXPECT_TRUE(f.runtime->FindObjectsOfType<ItemTouch>().empty());
+}
+
+TEST_F(LevelRules, TheClearedItemsCanBeTappedAgainToWinTheLevel) {
+  Begin(1);
+  SendSingles(7);
+  ASSERT_EQ(results, (std::vector<LevelResult>{LevelResult::OutOfBox}));
+  results.clear();
+  G().OnClearBoxes();
+  ASSERT_TRUE(play.FramesUntil([&] { return !G().EndGame; }, 60 * 5));
+  f.Frames(60 * 3);
+  // The box list holds every item still to tap, the seven returned ones too.
+  ASSERT_EQ(play.Items().itemArray.size(), 30u);
+  while (results.empty() && !play.KindsInBox().empty()) CollectASet();
+  ASSERT_TRUE(play.FramesUntil([&] { return !results.empty(); }, 60 * 10));
+  EXPECT_EQ(results.front(), LevelResult::Won);
+}
+
+TEST_F(LevelRules, AMergeFlashReusedBeforeItsFirstUseTimesOutIsNotCutShort) {
+  Begin(2);
+  auto& pool = Torvik::Tools::SmartPool::Instance();
+  CollectASet();  // the flash shows from the merge's frame on and times out 2 s later
+  const auto flashes = f.runtime->FindObjectsOfType<Torvik::Tools::AutoDespawnParticle>();
+  ASSERT_EQ(flashes.size(), 1u);
+  engine::SceneObject& flash = flashes.front()->Object();
+  int frames = 0;
+  for (; flash.ActiveSelf() && frames < 60; ++frames) f.Frames(1);
+  ASSERT_FALSE(flash.ActiveSelf()) << "its particles ran out";
+  f.Frames(96 - frames);
+  // The same instance, the pool's last returned, flashes again 1.6 s after the merge, for 0.6 s.
+  ASSERT_EQ(pool.Spawn(G().fxMerge, glm::vec3(0)), &flash);
+  f.Frames(30);  // past the first use's time-out
+  EXPECT_TRUE(flash.ActiveSelf()) << "the second flash plays its particles out";
+  ASSERT_TRUE(play.FramesUntil([&] { return !flash.ActiveSelf(); }, 60));
+}
+
 TEST_F(LevelRules, TheMagnetTakesTenSetsOfAFourteenSetLevel) {
   DataController::Instance().GetPlayerData().AddBooster(0, 2);
   G().useMagnet = true;
@@ -186,9 +260,9 @@ TEST_F(LevelRules, TheMagnetTakesTenSetsOfAFourteenSetLevel) {
   EXPECT_EQ(G().totalItemClick, 12);
   EXPECT_FALSE(G().usingMagnet);
   EXPECT_EQ(DataController::Instance().GetPlayerData().GetBoosterData(0).qty, 1);
-  int left = 0;
-  for (const ItemTouch* item : play.Items().itemArray) left += item->Object().ActiveInHierarchy();
-  EXPECT_EQ(left, 12);
+  // The items it took went back to the pool and out of the box list.
+  EXPECT_EQ(play.Items().itemArray.size(), 12u);
+  ExpectEveryItemInOnePlace(*f.runtime, play);
 }
 
 TEST_F(LevelRules, TheMagnetInALevelOfThreeSetsTakesThemAllAndTheLevelEnds) {

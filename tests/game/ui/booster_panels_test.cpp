@@ -164,6 +164,24 @@ TEST_F(BoosterPanels, TooLittleGoldOpensTheShopOverThePurchaseAndSpendsNothing) 
   EXPECT_TRUE(Tracked(R"("event":"BuyTimer","params":{"level":"lv20"})"));
 }
 
+TEST_F(BoosterPanels, BuyingWhileTheSelectionStillClosesBringsItBackToStay) {
+  OpenSelection(19);
+  Player().gold = 300;
+  ASSERT_TRUE(ui.Press("SelectBoosterPanel/Window/btnTimer"));
+  Frames(6);  // the selection is still closing
+  ASSERT_TRUE(ui.Press("BuyBoosterPanel/Window/btnBuy"));
+  Frames(kCloseFrames * 2);
+  ASSERT_TRUE(Shows(Menu().selectBoosterPanel));
+  EXPECT_EQ(Current(), Menu().selectBoosterPanel.Get());
+  // The panels after it still take their turn.
+  Menu().shopPanel->OnOpen();
+  EXPECT_FALSE(Shows(Menu().shopPanel));
+  ASSERT_TRUE(ui.Press("SelectBoosterPanel/Window/btnPlay"));
+  Frames(kCloseFrames);
+  EXPECT_TRUE(Shows(Menu().shopPanel));
+  EXPECT_EQ(Current(), Menu().shopPanel.Get());
+}
+
 TEST_F(BoosterPanels, AVideoGivesOneUseAtOnceWithoutChangingTheQuantity) {
   Begin(9);
   ads->videoReady = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,43 @@ TEST(PanelQueue, APanelOpenedOverTheShowingOneBringsItBackWhenItCloses) {
   EXPECT_FALSE(PanelScene::Closing(s.a));
   EXPECT_EQ(s.Current(), &s.a);
   EXPECT_EQ(s.b.reOpenPanel, &s.a) << "kept after use";
+}
+
+TEST(PanelQueue, APanelShownAgainWhileItClosesStaysShownAndTheQueueGoesOn) {
+  // Opened again in turn (a tab pressed twice), or brought back by the panel opened over it.
+  const std::function<void(PanelScene&)> reopenings[] = {
+      [](PanelScene& s) {
+        s.a.OnClose();
+        s.Frames(6);
+        s.a.OnOpen();
+      },
+      [](PanelScene& s) {
+        s.b.OnOpen(&s.a);
+        s.Frames(6);
+        s.b.OnClose();
+      },
+  };
+  for (const auto& reopen : reopenings) {
+    PanelScene s;
+    s.a.OnOpen();
+    s.CloseWait();
+    reopen(s);
+    EXPECT_EQ(s.Current(), &s.a);
+    EXPECT_FALSE(PanelScene::Closing(s.a)) << "it opens as it always does";
+    s.CloseWait();
+    s.CloseWait();
+    ASSERT_TRUE(PanelScene::Shows(s.a));
+    EXPECT_EQ(s.Current(), &s.a);
+
+    // It closes as any other, and the next one in turn shows.
+    s.c.OnOpen();
+    EXPECT_EQ(s.Waiting(), std::vector<std::string>{"C"});
+    ASSERT_TRUE(s.ui.Press("A/BtnClose"));
+    EXPECT_EQ(s.Current(), &s.c);
+    s.CloseWait();
+    EXPECT_FALSE(PanelScene::Shows(s.a));
+    EXPECT_TRUE(PanelScene::Shows(s.c));
+  }
 }
 
 TEST(PanelQueue, APanelOpenedOverTheShowingOneWaitsBehindThoseAlreadyWaiting) {
