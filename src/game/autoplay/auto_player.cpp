@@ -159,6 +159,8 @@ bool AutoPlayer::PressNextButton() {
       {"OutOfTimePanel", outOfTimeFree ? "btnAction" : "btnGiveUp"},
       {"FailPanel", "btnRetry"},
       {"PausePanel", "btnResume"},
+      // Opened by a booster pressed with none left (the careless player does): closed unbought.
+      {"BuyBoosterPanel", "btnClose"},
   };
   for (const auto& [panel, button] : steps)
     if (engine::Button* b = ShownButton(runtime, panel, button)) {

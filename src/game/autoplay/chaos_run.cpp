@@ -31,10 +31,10 @@ void ChaosRun::LevelClosed() {
 }
 
 void ChaosRun::Note(int64_t frame, int level, const std::string& invariant,
-                    const std::optional<std::string>& detail) {
+                    const std::optional<std::string>& detail, const std::string& state) {
   if (!detail || !noted_.insert({invariant, level}).second) return;
-  engine::log::Error("Broken at frame {}, level {}: {}: {}", frame, level, invariant, *detail);
-  broken_.push_back({frame, level, invariant, *detail});
+  engine::log::Error("Broken at frame {}, level {}: {}: {} ({})", frame, level, invariant, *detail, state);
+  broken_.push_back({frame, level, invariant, *detail, state});
 }
 
 bool ChaosRun::CheckFrame(const engine::Runtime& runtime, int level, bool paused) {
@@ -44,18 +44,19 @@ bool ChaosRun::CheckFrame(const engine::Runtime& runtime, int level, bool paused
   if (!level_.running) awaySeconds_ += dt;
 
   const PlaySnapshot state = PlaySnapshot::Take(runtime);
-  Note(frame, level, "tray", InvariantChecks::Tray(state));
-  Note(frame, level, "item places", InvariantChecks::ItemPlaces(state));
-  Note(frame, level, "item positions", InvariantChecks::ItemPositions(state));
-  Note(frame, level, "current panel", InvariantChecks::CurrentPanel(state));
-  Note(frame, level, "record", InvariantChecks::Record(state));
+  Note(frame, level, "tray", InvariantChecks::Tray(state), state.level);
+  Note(frame, level, "item places", InvariantChecks::ItemPlaces(state), state.level);
+  Note(frame, level, "item positions", InvariantChecks::ItemPositions(state), state.level);
+  Note(frame, level, "current panel", InvariantChecks::CurrentPanel(state), state.level);
+  Note(frame, level, "record", InvariantChecks::Record(state), state.level);
 
   const auto overtime = InvariantChecks::LevelTime(level_);
-  Note(frame, level, "level time", overtime);
+  Note(frame, level, "level time", overtime, state.level);
   const bool stuckAway = awaySeconds_ > kAwayBudgetSeconds;
   if (stuckAway)
     Note(frame, level, "time between levels",
-         fmt::format("no level has started for {:.0f} s since the last one ended", awaySeconds_));
+         fmt::format("no level has started for {:.0f} s since the last one ended", awaySeconds_),
+         state.level);
   return !overtime && !stuckAway;
 }
 
@@ -64,8 +65,11 @@ Json ChaosRun::ToJson() const {
   for (const auto& [kind, count] : acts_) acts[kind] = count;
   Json broken = Json::array();
   for (const Broken& b : broken_)
-    broken.push_back(
-        {{"frame", b.frame}, {"level", b.level}, {"invariant", b.invariant}, {"detail", b.detail}});
+    broken.push_back({{"frame", b.frame},
+                      {"level", b.level},
+                      {"invariant", b.invariant},
+                      {"detail", b.detail},
+                      {"state", b.state}});
   return {{"seed", seed_}, {"acts", acts}, {"broken", broken}};
 }
 

@@ -25,6 +25,7 @@ class ChaosRun {
     int level = 0;
     std::string invariant;
     std::string detail;
+    std::string state;  // the level's account at that frame
   };
 
   explicit ChaosRun(uint64_t seed);
@@ -47,7 +48,8 @@ class ChaosRun {
   nlohmann::ordered_json ToJson() const;
 
  private:
-  void Note(int64_t frame, int level, const std::string& invariant, const std::optional<std::string>& detail);
+  void Note(int64_t frame, int level, const std::string& invariant, const std::optional<std::string>& detail,
+            const std::string& state);
 
   uint64_t seed_;
   engine::Random random_;

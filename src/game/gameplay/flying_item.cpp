@@ -38,6 +38,14 @@ void FlyingItem::Launch(const engine::Prefab* flyTemplate, engine::SceneObject* 
   instance->SetParent(holder, true);
   instance->GetTransform().SetLocalScale(glm::vec3(1.0f));
   instance->GetTransform().SetPosition(at);
+  // Under a hidden holder (the menu while a level plays) the icon could neither fly nor be seen:
+  // what its landing does happens at once, or a set's stars would never count and the level would
+  // never end.
+  if (!instance->ActiveInHierarchy()) {
+    Torvik::Tools::SmartPool::Instance().Despawn(*instance);
+    if (callback) callback();
+    return;
+  }
   flying->StartRoutine(flying->ISpawn(target, std::move(callback)));
 }
 

@@ -37,7 +37,8 @@ nlohmann::ordered_json CarelessRun(uint64_t seed, int levels) {
 }
 
 TEST(ChaosRun, PlaysItsLevelsWithEveryKindOfCarelessActAndReportsThem) {
-  const auto report = CarelessRun(7, 4);
+  // Two levels of this seed hold every kind of act, a continue among them.
+  const auto report = CarelessRun(7, 2);
   ASSERT_TRUE(report.contains("chaos")) << report;
   const auto& chaos = report["chaos"];
   EXPECT_EQ(chaos["seed"], 7);
@@ -49,9 +50,8 @@ TEST(ChaosRun, PlaysItsLevelsWithEveryKindOfCarelessActAndReportsThem) {
   for (const char* act : {"tapAnyItem", "tapEmptySpace", "pause", "resume", "booster", "hurry", "menuPress"})
     EXPECT_GT(chaos["acts"].value(act, 0), 0) << act << " in " << chaos["acts"];
   EXPECT_GT(chaos["acts"].value("continue", 0) + chaos["acts"].value("giveUp", 0), 0) << chaos["acts"];
-  if (chaos["broken"].empty()) {
-    EXPECT_EQ(report["totals"]["played"], 4);
-  }
+  EXPECT_TRUE(chaos["broken"].empty()) << chaos["broken"];
+  EXPECT_EQ(report["totals"]["played"], 2);
 }
 
 TEST(ChaosRun, ARunWithTheSameSeedRepeats) {

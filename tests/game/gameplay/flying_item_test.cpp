@@ -60,5 +60,20 @@ TEST(FlyingItem, StarsHopAndLandOnTheirTargetAtEveryFrameTime) {
   }
 }
 
+// Stars flown while what holds them is hidden (the menu while a level plays) can neither fly nor be
+// seen: what their landing does happens at once, else the set they pay for would never count.
+TEST(FlyingItem, AStarUnderAHiddenHolderLandsAtOnce) {
+  engine::Runtime runtime;
+  engine::SceneObject& holder = runtime.CreateObject("Holder");
+  engine::SceneObject& area = runtime.CreateObject("Area", &holder);
+  engine::SceneObject& anchor = runtime.CreateObject("SpawnStar", &area);
+  holder.SetActive(false);
+  int arrivals = 0;
+  FlyingItem::Init(&EffectTemplates::FlyStar(), &anchor, kTarget, [&arrivals] { ++arrivals; });
+  EXPECT_EQ(arrivals, 1);
+  for (int frame = 0; frame < 120; ++frame) runtime.Frame(1.0 / 60);
+  EXPECT_EQ(arrivals, 1) << "once";
+}
+
 }  // namespace
 }  // namespace brimlo

@@ -1,5 +1,7 @@
 #include "game/autoplay/invariants/play_snapshot.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/scene/runtime.h"
@@ -21,6 +23,24 @@ bool Pooled(const engine::SceneObject& object) {
                              [&](const auto& waiting) { return waiting.Get() == &object; });
 }
 
+const char* StateName(LevelState state) {
+  switch (state) {
+    case LevelState::Starting:
+      return "starting";
+    case LevelState::Playing:
+      return "playing";
+    case LevelState::Paused:
+      return "paused";
+    case LevelState::Lost:
+      return "lost";
+    case LevelState::Won:
+      return "won";
+    case LevelState::Ended:
+      return "ended";
+  }
+  return "?";
+}
+
 }  // namespace
 
 PlaySnapshot PlaySnapshot::Take(const engine::Runtime& runtime) {
@@ -29,6 +49,10 @@ PlaySnapshot PlaySnapshot::Take(const engine::Runtime& runtime) {
   const ItemController* box = ItemController::Existing();
   if (!gameplay || !box) return state;
   state.trayCount = static_cast<int>(gameplay->itemArray.size());
+  state.level =
+      fmt::format("state {}, {} s left, {} items to tap, {} to collect, {} in the box, {} in the tray",
+                  StateName(gameplay->State()), gameplay->time, gameplay->totalItemClick,
+                  gameplay->totalItemSpawn, box->itemArray.size(), state.trayCount);
   for (ItemTouch* touch : runtime.FindObjectsOfType<ItemTouch>(true)) {
     const engine::SceneObject& object = touch->Object();
     state.items.push_back(
@@ -39,6 +63,7 @@ PlaySnapshot PlaySnapshot::Take(const engine::Runtime& runtime) {
   if (const MainMenuController* menu = MainMenuController::Existing())
     if (const PanelController* panel = menu->currentPanel.Get())
       state.currentPanel = Panel{panel->Object().Name(), panel->Object().ActiveSelf()};
+  state.level += state.currentPanel ? ", panel " + state.currentPanel->name : ", no panel";
   if (DataController* data = DataController::Existing())
     state.record = RecordValues::Of(data->GetPlayerData());
   return state;

@@ -32,6 +32,9 @@ struct PlaySnapshot {
   };
 
   int trayCount = 0;
+  // The level's own account, for the report of a broken rule: its state, the countdown, the items
+  // still to tap and to collect.
+  std::string level;
   std::vector<Item> items;
   std::optional<Panel> currentPanel;
   RecordValues record;
