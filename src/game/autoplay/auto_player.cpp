@@ -162,6 +162,14 @@ bool AutoPlayer::PressNextButton() {
       // Opened by a booster pressed with none left (the careless player does): closed unbought.
       {"BuyBoosterPanel", "btnClose"},
   };
+  // A shop the careless player opened by the way (a tab in play, a purchase or continue short of
+  // gold) lies over the panel it came from; it is left first. The polite player's shop errands
+  // close it themselves.
+  if (chaos_)
+    if (engine::Button* close = ShownButton(runtime, "ShopPanel", "btnClose")) {
+      Press(*close);
+      return true;
+    }
   for (const auto& [panel, button] : steps)
     if (engine::Button* b = ShownButton(runtime, panel, button)) {
       if (panel == "NewPackPanel") NotePack();
