@@ -31,10 +31,11 @@ void ChaosRun::LevelClosed() {
 }
 
 void ChaosRun::Note(int64_t frame, int level, const std::string& invariant,
-                    const std::optional<std::string>& detail, const std::string& state) {
+                    const std::optional<std::string>& detail, const PlaySnapshot& state) {
   if (!detail || !noted_.insert({invariant, level}).second) return;
-  engine::log::Error("Broken at frame {}, level {}: {}: {} ({})", frame, level, invariant, *detail, state);
-  broken_.push_back({frame, level, invariant, *detail, state});
+  const std::string account = state.LevelAccount();
+  engine::log::Error("Broken at frame {}, level {}: {}: {} ({})", frame, level, invariant, *detail, account);
+  broken_.push_back({frame, level, invariant, *detail, account});
 }
 
 bool ChaosRun::CheckFrame(const engine::Runtime& runtime, int level, bool paused) {
@@ -44,19 +45,18 @@ bool ChaosRun::CheckFrame(const engine::Runtime& runtime, int level, bool paused
   if (!level_.running) awaySeconds_ += dt;
 
   const PlaySnapshot state = PlaySnapshot::Take(runtime);
-  Note(frame, level, "tray", InvariantChecks::Tray(state), state.level);
-  Note(frame, level, "item places", InvariantChecks::ItemPlaces(state), state.level);
-  Note(frame, level, "item positions", InvariantChecks::ItemPositions(state), state.level);
-  Note(frame, level, "current panel", InvariantChecks::CurrentPanel(state), state.level);
-  Note(frame, level, "record", InvariantChecks::Record(state), state.level);
+  Note(frame, level, "tray", InvariantChecks::Tray(state), state);
+  Note(frame, level, "item places", InvariantChecks::ItemPlaces(state), state);
+  Note(frame, level, "item positions", InvariantChecks::ItemPositions(state), state);
+  Note(frame, level, "current panel", InvariantChecks::CurrentPanel(state), state);
+  Note(frame, level, "record", InvariantChecks::Record(state), state);
 
   const auto overtime = InvariantChecks::LevelTime(level_);
-  Note(frame, level, "level time", overtime, state.level);
+  Note(frame, level, "level time", overtime, state);
   const bool stuckAway = awaySeconds_ > kAwayBudgetSeconds;
   if (stuckAway)
     Note(frame, level, "time between levels",
-         fmt::format("no level has started for {:.0f} s since the last one ended", awaySeconds_),
-         state.level);
+         fmt::format("no level has started for {:.0f} s since the last one ended", awaySeconds_), state);
   return !overtime && !stuckAway;
 }
 

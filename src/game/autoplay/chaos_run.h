@@ -49,7 +49,7 @@ class ChaosRun {
 
  private:
   void Note(int64_t frame, int level, const std::string& invariant, const std::optional<std::string>& detail,
-            const std::string& state);
+            const PlaySnapshot& state);
 
   uint64_t seed_;
   engine::Random random_;

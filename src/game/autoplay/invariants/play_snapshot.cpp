@@ -49,10 +49,11 @@ PlaySnapshot PlaySnapshot::Take(const engine::Runtime& runtime) {
   const ItemController* box = ItemController::Existing();
   if (!gameplay || !box) return state;
   state.trayCount = static_cast<int>(gameplay->itemArray.size());
-  state.level =
-      fmt::format("state {}, {} s left, {} items to tap, {} to collect, {} in the box, {} in the tray",
-                  StateName(gameplay->State()), gameplay->time, gameplay->totalItemClick,
-                  gameplay->totalItemSpawn, box->itemArray.size(), state.trayCount);
+  state.levelState = StateName(gameplay->State());
+  state.secondsLeft = gameplay->time;
+  state.itemsToTap = gameplay->totalItemClick;
+  state.itemsToCollect = gameplay->totalItemSpawn;
+  state.boxCount = static_cast<int>(box->itemArray.size());
   for (ItemTouch* touch : runtime.FindObjectsOfType<ItemTouch>(true)) {
     const engine::SceneObject& object = touch->Object();
     state.items.push_back(
@@ -63,10 +64,15 @@ PlaySnapshot PlaySnapshot::Take(const engine::Runtime& runtime) {
   if (const MainMenuController* menu = MainMenuController::Existing())
     if (const PanelController* panel = menu->currentPanel.Get())
       state.currentPanel = Panel{panel->Object().Name(), panel->Object().ActiveSelf()};
-  state.level += state.currentPanel ? ", panel " + state.currentPanel->name : ", no panel";
   if (DataController* data = DataController::Existing())
     state.record = RecordValues::Of(data->GetPlayerData());
   return state;
+}
+
+std::string PlaySnapshot::LevelAccount() const {
+  return fmt::format("state {}, {} s left, {} items to tap, {} to collect, {} in the box, {} in the tray, {}",
+                     levelState, secondsLeft, itemsToTap, itemsToCollect, boxCount, trayCount,
+                     currentPanel ? "panel " + currentPanel->name : std::string("no panel"));
 }
 
 }  // namespace brimlo

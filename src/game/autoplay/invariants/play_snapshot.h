@@ -32,15 +32,18 @@ struct PlaySnapshot {
   };
 
   int trayCount = 0;
-  // The level's own account, for the report of a broken rule: its state, the countdown, the items
-  // still to tap and to collect.
-  std::string level;
+  // The level's own account, for the report of a broken rule.
+  std::string levelState = "none";
+  int secondsLeft = 0, itemsToTap = 0, itemsToCollect = 0, boxCount = 0;
   std::vector<Item> items;
   std::optional<Panel> currentPanel;
   RecordValues record;
 
   // The scene's state as it stands; an empty snapshot while the level's controllers are not there.
   static PlaySnapshot Take(const engine::Runtime& runtime);
+  // That account as a line: its state, the countdown, the items still to tap and to collect, where
+  // they are and the current panel. Made only when a rule broke, not every frame.
+  std::string LevelAccount() const;
 };
 
 }  // namespace brimlo
