@@ -144,6 +144,7 @@ void AutoPlayer::Press(engine::Button& button) {
   pointer.InjectPress(at);
   pointer.InjectRelease(at);
   inputFrame_ = GetRuntime().Time().frameCount;
+  pressFrame_ = inputFrame_;
 }
 
 bool AutoPlayer::PressNextButton() {
@@ -241,12 +242,13 @@ void AutoPlayer::Update() {
   if (!start_) start_ = RecordValues::Of(DataController::Instance().GetPlayerData());
   Watch(GameplayController::Instance());
   if (chaos_ && !CheckInvariants()) return;
-  // One input at a time, with a few frames for panels to open and close between presses.
+  // One input at a time, with a few frames for panels to open and close between presses; taps
+  // between them do not put the next press off.
   constexpr int kFramesBetweenPresses = 30;
   const int64_t frame = GetRuntime().Time().frameCount;
   if (chaos_ && ActCarelessly()) return;
   if (frame <= inputFrame_ + 1) return;
-  if (frame > inputFrame_ + kFramesBetweenPresses && PressNextButton()) return;
+  if (frame > pressFrame_ + kFramesBetweenPresses && PressNextButton()) return;
   if (inLevel_) PlayLevel();
 }
 

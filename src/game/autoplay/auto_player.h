@@ -111,6 +111,7 @@ class AutoPlayer : public engine::Component {
   bool quitting_ = false;
   std::optional<LevelResult> lastLoss_;
   int64_t inputFrame_ = -1;  // the frame of the last injected input; it takes effect in the next one
+  int64_t pressFrame_ = -1;  // the frame of the last button pressed
   GameplayController* watched_ = nullptr;
   uint64_t startedId_ = 0;
   uint64_t endedId_ = 0;

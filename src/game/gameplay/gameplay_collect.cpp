@@ -102,13 +102,15 @@ engine::Routine GameplayController::ISpawnStar() {
   auto arrivals = std::make_shared<int>(0);
   const glm::vec3 icon = iconStar ? iconStar->GetTransform().Position() : glm::vec3(0);
   for (int i = 0; i < totalStar; ++i) {
-    FlyingItem::Init(flyItem, spawnStar.Get(), {icon.x + 25, icon.y - 50, 0}, [this, arrivals] {
-      if (txtStar) txtStar->SetText(Torvik::Tools::Tools::FormatNum(currentStarBonus));
-      if (++*arrivals == 1) {
-        totalItemSpawn -= 3;
-        StartRoutine(ICheckWin());
-      }
-    });
+    FlyingItem::Init(flyItem, spawnStar.Get(), {icon.x + 25, icon.y - 50, 0},
+                     [this, arrivals, run = levelRun_] {
+                       if (run != levelRun_) return;
+                       if (txtStar) txtStar->SetText(Torvik::Tools::Tools::FormatNum(currentStarBonus));
+                       if (++*arrivals == 1) {
+                         totalItemSpawn -= 3;
+                         StartRoutine(ICheckWin());
+                       }
+                     });
     co_await engine::WaitSeconds(wait);
   }
 }

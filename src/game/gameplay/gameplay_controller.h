@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/event.h"
@@ -147,7 +148,8 @@ class GameplayController : public Torvik::Tools::Singleton<GameplayController> {
   // Brings EndGame in line with InPlay after the state or the count of items to tap changed.
   void SyncEndGame();
   void ReturnToPlay(LevelState from);
-  // Stops what the level started: its countdown, its start, a hint, the win and delayed releases.
+  // Stops what the level started: its countdown, its start, a hint, the win and delayed releases;
+  // stars still flying count for nothing.
   void StopLevelRoutines();
   bool TakeTap(ItemTouch& item);
   bool HintRunning() const;
@@ -168,6 +170,9 @@ class GameplayController : public Torvik::Tools::Singleton<GameplayController> {
   engine::Routine IReturnToPlay(double realSeconds, LevelState from);
 
   LevelState state_ = LevelState::Ended;
+  // Counts the levels left; what a level set going outside its routines (a star in flight) checks
+  // it, so that it does not count in the next one.
+  uint64_t levelRun_ = 0;
   int countObjectAds_ = 0;
   engine::RoutineHandle CCountdownTime;
   engine::RoutineHandle CHint;

@@ -16,6 +16,7 @@ void GameplayController::SyncEndGame() {
 }
 
 void GameplayController::StopLevelRoutines() {
+  ++levelRun_;
   StopAllRoutines();
   CCountdownTime = {};
   CHint = {};

@@ -96,6 +96,12 @@ void MainMenuController::PopPanel() {
   }
 }
 
+bool MainMenuController::Waits(const PanelController& panel) const {
+  return std::ranges::any_of(queuePanelsToOpen, [&panel](const engine::Ref<PanelController>& waiting) {
+    return waiting.Get() == &panel;
+  });
+}
+
 void MainMenuController::OnMainMenu() {
   if (btnPlay) {
     auto* breath = btnPlay->GetComponent<engine::AnimationPlayer>();

@@ -81,6 +81,8 @@ class MainMenuController : public Torvik::Tools::Singleton<MainMenuController>,
 
   // Shows the panel at the head of the queue when no queued panel shows; at most one per call.
   void PopPanel();
+  // Whether the panel waits in the queue.
+  bool Waits(const PanelController& panel) const;
 
   // Shows and refreshes the main menu.
   void OnMainMenu();

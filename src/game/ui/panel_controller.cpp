@@ -13,7 +13,8 @@ void PanelController::OnOpen(PanelController* reOpen) {
   // Its queue steps run inside this call: if it was the showing panel, the queue has moved on.
   if (reOpen) reOpen->OnClose();
   MainMenuController& menu = MainMenuController::Instance();
-  if (menu.currentPanel == this) return;
+  // Showing or waiting already (a tab pressed twice): it takes its one turn.
+  if (menu.currentPanel == this || menu.Waits(*this)) return;
   menu.queuePanelsToOpen.push_back(engine::RefTo(this));
   menu.PopPanel();
 }
@@ -37,15 +38,17 @@ void PanelController::OnClose() {
   if (!Object().ActiveSelf() || GetRuntime().Routines().IsRunning(CClose)) return;
   if (Object().ActiveInHierarchy()) {
     CClose = StartRoutine(IOnClose());
+    // After the closing is under way, so that a panel the queue shows again at once (its next
+    // turn, or the panel to reopen) stops it.
+    if (HandsQueueOn()) ReleaseQueue();
     return;
   }
   // Shown on a hidden canvas: no routine can run there, yet the queue must not stay held by it.
-  if (!force) ReleaseQueue();
+  if (HandsQueueOn()) ReleaseQueue();
   Object().SetActive(false);
 }
 
 engine::Routine PanelController::IOnClose() {
-  if (!force) ReleaseQueue();
   if (engine::AnimationPlayer* player = anim.Get()) player->Play(kCloseState);
   co_await engine::WaitRealSeconds(kCloseSeconds);
   Object().SetActive(false);
@@ -59,6 +62,12 @@ void PanelController::Awake() {
 
 void PanelController::OnDisable() {
   if (!Object().DestroyPending()) Object().SetActive(false);
+}
+
+bool PanelController::HandsQueueOn() const {
+  // Forced over itself while it showed in turn (a shop tab, then a purchase short of gold), or
+  // given its turn after being forced: it still holds the queue's place.
+  return !force || MainMenuController::Instance().currentPanel == this;
 }
 
 void PanelController::ReleaseQueue() {

@@ -35,7 +35,7 @@ class PanelController : public engine::Component {
   // Starts closing a visible panel; does nothing for a hidden one or one that closes already.
   // Overrides call this first.
   virtual void OnClose();
-  // The closing sequence: the queue steps (unless forced), the animation, the wait, hiding.
+  // The closing sequence: the animation, the wait, hiding. OnClose hands the queue on beside it.
   engine::Routine IOnClose();
 
  protected:
@@ -44,6 +44,9 @@ class PanelController : public engine::Component {
   void OnDisable() override;
 
  private:
+  // Whether closing this panel hands the queue on: a queued panel, or a forced one that holds the
+  // queue's current place.
+  bool HandsQueueOn() const;
   // Opens the panel to reopen, lets go of the queue's current place and shows the next panel.
   void ReleaseQueue();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/text_label.h"
 #include "game/ui/panels_fixture.h"
 
 namespace brimlo {
@@ -92,6 +93,18 @@ TEST_F(LevelLifecycle, ARetryStopsThePreviousLevelsCountdownAndDelayedResume) {
   EXPECT_EQ(G().time, time);
   ASSERT_TRUE(play.UntilTouchOpens());
   EXPECT_EQ(G().State(), LevelState::Playing);
+}
+
+TEST_F(LevelLifecycle, AStarStillFlyingFromTheLastLevelCountsNothingInTheNext) {
+  Begin(3);
+  const int kind = play.KindsInBox().front();
+  for (ItemTouch* item : play.BoxItemsOfKind(kind)) play.Send(*item);
+  ASSERT_EQ(G().currentStarBonus, 1) << "the set's star is on its way";
+  G().NewGame();  // a retry before it lands
+  const int sets = G().totalItemSpawn / 3;
+  Frames(60 * 2);
+  EXPECT_EQ(G().totalItemSpawn / 3, sets);
+  EXPECT_EQ(G().txtStar->Text(), "0");
 }
 
 TEST_F(LevelLifecycle, AWinTakesOverFromThePlayOnce) {

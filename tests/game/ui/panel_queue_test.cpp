@@ -190,6 +190,55 @@ TEST(PanelQueue, AForcedPanelShowsOverTheQueueAndLeavesItAlone) {
   EXPECT_EQ(s.Waiting(), std::vector<std::string>{"B"});
 }
 
+TEST(PanelQueue, APanelForcedWhileItHoldsTheQueueHandsItOnWhenClosed) {
+  // Forced while it shows in turn (the shop's tab, then a purchase short of gold), or forced while
+  // it waits and then given its turn.
+  const std::function<void(PanelScene&)> openings[] = {
+      [](PanelScene& s) {
+        s.a.OnOpen();
+        s.a.OnOpenForce();
+      },
+      [](PanelScene& s) {
+        s.b.OnOpen();
+        s.a.OnOpen();
+        s.a.OnOpenForce();
+        s.a.OnClose();
+        s.CloseWait();
+        s.b.OnClose();
+        s.CloseWait();
+      },
+  };
+  for (const auto& open : openings) {
+    PanelScene s;
+    open(s);
+    ASSERT_EQ(s.Current(), &s.a);
+    ASSERT_TRUE(PanelScene::Shows(s.a));
+    s.c.OnOpen();
+
+    s.a.OnClose();
+    s.CloseWait();
+    EXPECT_FALSE(PanelScene::Shows(s.a));
+    EXPECT_EQ(s.Current(), &s.c) << "the closed panel no longer holds the queue";
+    EXPECT_TRUE(PanelScene::Shows(s.c));
+  }
+}
+
+TEST(PanelQueue, APanelOpenedTwiceWhileItWaitsTakesOneTurn) {
+  PanelScene s;
+  s.a.OnOpen();
+  s.b.OnOpen();
+  s.b.OnOpen();
+  EXPECT_EQ(s.Waiting(), std::vector<std::string>{"B"});
+
+  s.a.OnClose();
+  s.CloseWait();
+  ASSERT_EQ(s.Current(), &s.b);
+  s.b.OnClose();
+  s.CloseWait();
+  EXPECT_FALSE(PanelScene::Shows(s.b)) << "closed once, it stays closed";
+  EXPECT_EQ(s.Current(), nullptr);
+}
+
 TEST(PanelQueue, ClosingOrReopeningTheWrongPanelChangesNothing) {
   PanelScene s;
   s.a.OnOpen();
