@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/platform/log.h"
+#include "game/content/box_layout.h"
 #include "game/core/data_controller.h"
 #include "game/core/level_size.h"
 #include "game/gameplay/item_touch.h"
@@ -36,6 +38,22 @@ const PlayerData& Player() {
 
 void ItemController::Start() {
   for (std::size_t i = 0; i < itemTemplates.size(); ++i) itemTemplates[i]->ID = static_cast<int>(i);
+}
+
+void ItemController::Update() {
+  DropFallenItemsAgain();
+}
+
+void ItemController::DropFallenItemsAgain() {
+  // Below the box's floor: shoved through a wall or over its top by the crowd, it would fall for
+  // ever and the level could not be cleared.
+  constexpr float kFallenBelowY = -2 * BoxLayout::kWallThickness;
+  for (ItemTouch* item : itemArray) {
+    if (!item->Object().ActiveInHierarchy() || item->GetTransform().Position().y >= kFallenBelowY) continue;
+    engine::log::Warning("An item of kind {} fell out of the box; it drops in again", item->ID);
+    item->GetTransform().SetPosition(spawnPoint->GetTransform().Position());
+    if (engine::RigidBody* body = item->Rigid()) body->SetLinearVelocity(glm::vec3(0));
+  }
 }
 
 void ItemController::Show(engine::Ref<engine::SceneObject>& object, bool shown) {

@@ -37,8 +37,11 @@ class ItemController : public Torvik::Tools::Singleton<ItemController> {
 
  protected:
   void Start() override;
+  void Update() override;
 
  private:
+  // Puts box items that fell out of the box back at the spawn point.
+  void DropFallenItemsAgain();
   // Three of each kind in a row: k1, k1, k1, k2, k2, k2, ...
   static std::vector<ItemTemplate*> ThreeOfEach(const std::vector<ItemTemplate*>& kinds);
   std::vector<ItemTemplate*> ChooseKinds(int qty, int startItem, int length) const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/input/pointer_input.h"
@@ -171,6 +172,21 @@ TEST_F(BoxTest, ShuffleScattersEveryBoxItemOverTheSpawnArea) {
     EXPECT_LE(std::abs(p.z - spawn.z), 3.0f);
     EXPECT_FLOAT_EQ(p.y, spawn.y);
   }
+}
+
+TEST_F(BoxTest, AnItemShovedOutOfTheBoxDropsInAgainAndCanStillBeTaken) {
+  Begin(2);
+  ItemTouch& item = *play.Items().itemArray.front();
+  // Beside the box, where nothing holds it up.
+  item.GetTransform().SetPosition({BoxLayout::kHalfWidth + 3 * BoxLayout::kWallThickness, 1, 0});
+  ASSERT_TRUE(play.FramesUntil([&] {
+    const glm::vec3 p = item.GetTransform().Position();
+    return p.y > 0 && p.y < BoxLayout::kWallHeight && std::abs(p.x) < BoxLayout::kHalfWidth;
+  }));
+  f.Frames(120);
+  EXPECT_GT(item.GetTransform().Position().y, 0) << "it rests inside the box";
+  EXPECT_TRUE(item.CanTouch);
+  EXPECT_EQ(std::count(play.Items().itemArray.begin(), play.Items().itemArray.end(), &item), 1);
 }
 
 TEST_F(BoxTest, ARecordWhoseKindsDoNotFillTheLevelDrawsFromAWiderWindowOfTheCatalogue) {
