@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_rect.h"
+#include "game/ads/ads_controller.h"
 #include "game/autoplay/screen_reading.h"
 #include "game/content/scene_names.h"
 #include "game/core/booster_database.h"
@@ -107,6 +108,7 @@ void AutoPlayer::LevelStarted() {
   if (gameplay.useMagnet) current_.boostersTaken.push_back(0);
   if (gameplay.useTime) current_.boostersTaken.push_back(1);
   inLevel_ = true;
+  claimVideoTried_ = false;
   lastLoss_.reset();
   if (chaos_) chaos_->LevelStarted(gameplay.time, gameplay.useTime ? kAddedSeconds : 0);
 }
@@ -137,6 +139,11 @@ bool AutoPlayer::FreeContinue(bool outOfBox) const {
 }
 
 void AutoPlayer::Press(engine::Button& button) {
+  ads_.Pressed(GetRuntime(), ScreenReading::PlaceOf(button));
+  Inject(button);
+}
+
+void AutoPlayer::Inject(const engine::Button& button) {
   const auto* rect = button.Object().GetComponent<engine::UiRect>();
   if (!rect) return;
   const glm::vec2 at = rect->Rect().Centre();
@@ -154,7 +161,7 @@ bool AutoPlayer::PressNextButton() {
   // The panels in the order a player deals with them, each with the button it takes.
   const std::pair<std::string_view, std::string_view> steps[] = {
       {"NewPackPanel", "btnContinue"},
-      {"ClaimStarPanel", "btnClaim"},
+      {"ClaimStarPanel", ClaimChoice()},
       {"NextStagePanel", "btnNext"},
       {"OutOfBoxPanel", outOfBoxFree ? "btnAction" : "btnGiveUp"},
       {"OutOfTimePanel", outOfTimeFree ? "btnAction" : "btnGiveUp"},
@@ -174,6 +181,7 @@ bool AutoPlayer::PressNextButton() {
   for (const auto& [panel, button] : steps)
     if (engine::Button* b = ShownButton(runtime, panel, button)) {
       if (panel == "NewPackPanel") NotePack();
+      if (button == "btnClaimX") claimVideoTried_ = true;
       Press(*b);
       return true;
     }
@@ -190,6 +198,10 @@ bool AutoPlayer::PressNextButton() {
     return true;
   }
   return false;
+}
+
+const char* AutoPlayer::ClaimChoice() const {
+  return !claimVideoTried_ && AdsController::Instance().IsRewardVideoAdsReady() ? "btnClaimX" : "btnClaim";
 }
 
 engine::Button* AutoPlayer::BoosterSelectionChoice() const {
@@ -242,10 +254,16 @@ void AutoPlayer::Update() {
   if (!start_) start_ = RecordValues::Of(DataController::Instance().GetPlayerData());
   Watch(GameplayController::Instance());
   if (chaos_ && !CheckInvariants()) return;
+  const int64_t frame = GetRuntime().Time().frameCount;
+  // A full-screen ad stops the rest until it is closed and its reward has landed.
+  if (const AdWatching::Step ad = ads_.Next(GetRuntime()); ad.busy) {
+    if (chaos_ && ActCarelessly()) return;
+    if (ad.press && frame > inputFrame_ + 1) Inject(*ad.press);
+    return;
+  }
   // One input at a time, with a few frames for panels to open and close between presses; taps
   // between them do not put the next press off.
   constexpr int kFramesBetweenPresses = 30;
-  const int64_t frame = GetRuntime().Time().frameCount;
   if (chaos_ && ActCarelessly()) return;
   if (frame <= inputFrame_ + 1) return;
   if (frame > pressFrame_ + kFramesBetweenPresses && PressNextButton()) return;

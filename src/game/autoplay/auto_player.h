@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/autoplay/ad_watching.h"
 #include "game/autoplay/chaos_run.h"
 #include "game/autoplay/menu_errands.h"
 #include "game/autoplay/record_values.h"
@@ -22,8 +23,10 @@ class ItemTouch;
 // The built-in player of headless runs: it plays as a person would, from what the screen shows
 // (the items it can see and their kinds, the tray, the panels' buttons), tapping through the real
 // pointer path: Play, the booster selection (a booster it owns and may use), the level, the result
-// panels (the plain claim, the new pack, Next, a free continue when one is offered, else giving up
-// and trying again) and, back on the menu, the ready chests and the shop's free coins (MenuErrands).
+// panels (the multiplied claim for a video when one is ready, else the plain one, the new pack,
+// Next, a free continue when one is offered, else giving up and trying again) and, back on the menu,
+// the ready chests, the shop's free coins and the videos for coins (MenuErrands). It closes every
+// full-screen ad once it can and notes what each one paid (AdWatching).
 // It records every level it plays and every reward it sees, and quits once it has played its levels
 // and dealt with what they left on the screen, where it would start the next one.
 // Told to play carelessly, it also acts as an impatient person would at random moments (see
@@ -82,7 +85,11 @@ class AutoPlayer : public engine::Component {
   // Presses a button on the way to the next level; once the run's levels are played, the run ends
   // there instead.
   void TowardNextLevel(engine::Button& button);
+  // Presses a control; an ad that comes up soon after is noted as its.
   void Press(engine::Button& button);
+  void Inject(const engine::Button& button);
+  // The claim it takes: the video's multiplied one while a video is ready and not yet tried.
+  const char* ClaimChoice() const;
   void NotePack();
   // Every change the run made to the record, by account and source; spending counts negative.
   nlohmann::ordered_json Accounts() const;
@@ -105,6 +112,8 @@ class AutoPlayer : public engine::Component {
   std::vector<LevelRecord> records_;
   std::vector<PackShown> packs_;
   MenuErrands menu_;
+  AdWatching ads_;
+  bool claimVideoTried_ = false;  // the multiplied claim was pressed for this level
   std::optional<RecordValues> start_;
   LevelRecord current_;
   bool inLevel_ = false;

@@ -44,10 +44,15 @@ Json AutoPlayer::Accounts() const {
   }
   for (const MenuErrands::FreeCoins& claim : menu_.Claims()) freeGold += claim.gold;
   for (const PackShown& pack : packs_) kinds += pack.kinds;
+  int videoGold = 0, videoStars = 0;
+  for (const AdWatching::AdSeen& ad : ads_.Ads()) {
+    videoGold += ad.gold;
+    videoStars += ad.star;
+  }
 
   Json accounts{{"level", {{"wins", wins}}},
-                {"star", {{"levels", levelStars}, {"starChests", -chestStars}}},
-                {"gold", {{"chests", chestGold}, {"freeCoins", freeGold}}}};
+                {"star", {{"levels", levelStars}, {"starChests", -chestStars}, {"videos", videoStars}}},
+                {"gold", {{"chests", chestGold}, {"freeCoins", freeGold}, {"videos", videoGold}}}};
   for (std::size_t id = 0; id < kBoosters; ++id)
     accounts[RecordValues::kBoosterNames[id]] = {{"chests", chestBoosters[id]}, {"used", -used[id]}};
   accounts["objectUnlocked"] = {{"packs", kinds}};
@@ -92,6 +97,7 @@ Json AutoPlayer::Report(double wallSeconds) const {
               {"chests", chests},
               {"freeCoins", claims},
               {"packs", packs},
+              {"ads", ads_.ToJson()},
               {"totals",
                {{"played", records_.size()},
                 {"wins", wins},

@@ -6,6 +6,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "game/ads/ads_controller.h"
 #include "game/autoplay/screen_reading.h"
 #include "game/core/data_controller.h"
 #include "game/ui/chest_panel.h"
@@ -81,6 +82,7 @@ MenuErrands::Step MenuErrands::ShopStep(const engine::Runtime& runtime, const Sh
         {DataController::Instance().Level(), AmountShown(shop.txtFreeCoinQty.Get(), "free coins")});
     return {claim};
   }
+  if (engine::Button* watch = VideoOffer(runtime, "ShopPanel", "btnWatch", shopVideoTried_)) return {watch};
   if (engine::Button* close = ShownButton(runtime, "ShopPanel", "btnClose")) {
     shopClosing_ = true;
     return {close};
@@ -88,9 +90,19 @@ MenuErrands::Step MenuErrands::ShopStep(const engine::Runtime& runtime, const Sh
   return {nullptr, true};
 }
 
+engine::Button* MenuErrands::VideoOffer(const engine::Runtime& runtime, const char* screen,
+                                        const char* button, bool& tried) {
+  if (tried || !AdsController::Instance().IsRewardVideoAdsReady()) return nullptr;
+  engine::Button* offer = ShownButton(runtime, screen, button);
+  tried = offer != nullptr;
+  return offer;
+}
+
 MenuErrands::Step MenuErrands::MenuStep(const engine::Runtime& runtime) {
   for (const char* chest : {"btnLevelChest", "btnStarChest"})
     if (engine::Button* ready = ShownButton(runtime, "mainMenu", chest)) return {ready};
+  if (engine::Button* watch = VideoOffer(runtime, "mainMenu", "btnWatchCoin", menuVideoTried_))
+    return {watch};
   if (shopVisited_ || !ScreenReading::Shown(runtime, "mainMenu", "notiShop")) return {};
   engine::Button* shop = ShownButton(runtime, "mainMenu", "btnShop");
   // Once a visit: a badge that stays after the shop was looked at does not send the player back.

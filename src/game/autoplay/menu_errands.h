@@ -18,8 +18,9 @@ class ShopPanel;
 // The built-in player's business on the main menu between levels, done through the screen as a
 // player does it: it opens every ready chest, the level chest first, and waits while the chest panel
 // credits, reveals and closes; then, when the shop button carries the free-coins badge, it opens the
-// shop, claims the coins and closes it. It notes each reward as the screen shows it. The video
-// offers it leaves alone: the desktop has no ads to show.
+// shop, claims the coins and closes it. It takes a video for coins where one is offered and ready,
+// once a visit each on the menu and in the shop, and notes each chest and free-coin reward as the
+// screen shows it (the videos' rewards are noted where the ads are watched).
 class MenuErrands {
  public:
   struct ChestOpened {
@@ -42,7 +43,7 @@ class MenuErrands {
 
   Step Next(const engine::Runtime& runtime);
   // The menu is left for a level: the next visit looks at the shop's badge again.
-  void LeftMenu() { shopVisited_ = false; }
+  void LeftMenu() { shopVisited_ = menuVideoTried_ = shopVideoTried_ = false; }
 
   const std::vector<ChestOpened>& Chests() const { return chests_; }
   const std::vector<FreeCoins>& Claims() const { return claims_; }
@@ -51,6 +52,9 @@ class MenuErrands {
   Step ChestPanelStep(const engine::Runtime& runtime, const ChestPanel& panel);
   Step ShopStep(const engine::Runtime& runtime, const ShopPanel& shop);
   Step MenuStep(const engine::Runtime& runtime);
+  // The video offer's button while a video is ready and it was not tried this visit; marks it tried.
+  static engine::Button* VideoOffer(const engine::Runtime& runtime, const char* screen, const char* button,
+                                    bool& tried);
   // Reads the revealed reward off the chest panel; false while the chest still hides it.
   static bool ReadReward(const ChestPanel& panel, ChestOpened& opened);
   static void ReadBooster(const ChestPanel& panel, const engine::Image* icon, const engine::TextLabel* amount,
@@ -59,6 +63,8 @@ class MenuErrands {
   std::optional<ChestOpened> opening_;  // the chest opened whose reward has not shown yet
   bool shopVisited_ = false;
   bool shopClosing_ = false;
+  bool menuVideoTried_ = false;
+  bool shopVideoTried_ = false;
   std::vector<ChestOpened> chests_;
   std::vector<FreeCoins> claims_;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/scene/runtime.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text_label.h"
 
 namespace brimlo::ScreenReading {
@@ -23,6 +24,13 @@ engine::Button* ShownButton(const engine::Runtime& runtime, std::string_view scr
   auto* found = FindInChildren(*root, button);
   auto* pressable = found ? found->GetComponent<engine::Button>() : nullptr;
   return pressable && pressable->IsInteractable() ? pressable : nullptr;
+}
+
+std::string PlaceOf(const engine::Button& button) {
+  const engine::SceneObject* screen = &button.Object();
+  while (screen->Parent() && screen->Parent()->Parent() && !screen->Parent()->GetComponent<engine::Canvas>())
+    screen = screen->Parent();
+  return screen->Name() + "/" + button.Object().Name();
 }
 
 bool Shown(const engine::Runtime& runtime, std::string_view screen, std::string_view object) {
