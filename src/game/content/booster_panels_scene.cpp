@@ -154,6 +154,7 @@ BuyBoosterPanel& BuildBuyBoosterPanel(engine::Runtime& runtime, engine::SceneObj
   panel.btnBuy = engine::RefTo(&buy);
   panel.btnBuy2 = engine::RefTo(&buy2);
   panel.btns = group.GetRef();
+  panel.btnWatch = engine::RefTo(&watch);
   buy.onClick.Add([&panel] { panel.OnBuy(); });
   buy2.onClick.Add([&panel] { panel.OnBuy(); });
   watch.onClick.Add([&panel] { panel.OnWatch(); });

@@ -14,6 +14,7 @@
 #include "game/tools/tools.h"
 #include "game/ui/booster_select_btn.h"
 #include "game/ui/main_menu_controller.h"
+#include "game/ui/no_video_note.h"
 
 namespace brimlo {
 namespace {
@@ -93,6 +94,7 @@ void BuyBoosterPanel::OnBuy() {
 }
 
 void BuyBoosterPanel::OnWatch() {
+  if (!RewardVideoReadyOrNote(btnWatch.Get())) return;
   AdsController::Instance().ShowVideoReward([self = engine::RefTo(this)] {
     if (BuyBoosterPanel* panel = self.Get()) panel->UseNow();
   });

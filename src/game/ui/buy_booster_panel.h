@@ -32,6 +32,8 @@ class BuyBoosterPanel : public PanelController {
   engine::Ref<engine::Button> btnBuy2;
   engine::Ref<engine::TextLabel> txtPrice2;
   engine::Ref<engine::SceneObject> btns;
+  // The watch-a-video button inside `btns`.
+  engine::Ref<engine::Button> btnWatch;
   int32_t id = 0;
   Booster booster;
 
@@ -41,6 +43,7 @@ class BuyBoosterPanel : public PanelController {
   // opens nothing.
   void SetUp(int32_t boosterId);
   void OnBuy();
+  // One use at once for a rewarded video; with no video ready only the note under the button shows.
   void OnWatch();
   void OnClose() override;
 

@@ -16,6 +16,7 @@
 #include "game/services/remote_config/remote_config_controller.h"
 #include "game/tools/tools.h"
 #include "game/ui/main_menu_controller.h"
+#include "game/ui/no_video_note.h"
 
 namespace brimlo {
 namespace {
@@ -68,6 +69,8 @@ void ClaimStarPanel::OnClaimNormal() {
 }
 
 void ClaimStarPanel::OnClaimX() {
+  // Without a video the pointer swings on and both claims stay: only the note shows.
+  if (!RewardVideoReadyOrNote(btnClaimX.Get())) return;
   Freeze();
   AdsController::Instance().ShowVideoReward([self = engine::RefTo(this)] {
     ClaimStarPanel* panel = self.Get();

@@ -40,6 +40,8 @@ class ClaimStarPanel : public PanelController {
 
   void Init() override;
   void OnClaimNormal();
+  // A rewarded video, then the claim times the multiplier; with no video ready only the note under
+  // the button shows, and the pointer swings on.
   void OnClaimX();
   // Credits the stars times the multiplier, closes, and opens the next-stage panel.
   void Claim();

@@ -94,7 +94,8 @@ class MainMenuController : public Torvik::Tools::Singleton<MainMenuController>,
   void CheckButtons();
   // The coins-for-video offer: the day's count, or the countdown to midnight at the day's limit.
   void CheckWatchCoin();
-  // Asks for a rewarded video that pays `watchCoin` gold.
+  // Asks for a rewarded video that pays `watchCoin` gold; with none ready only the note under the
+  // button shows.
   void OnWatch();
 
   // Navigation.

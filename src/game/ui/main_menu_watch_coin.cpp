@@ -13,6 +13,7 @@
 #include "game/tools/utils.h"
 #include "game/ui/currency_controller.h"
 #include "game/ui/main_menu_controller.h"
+#include "game/ui/no_video_note.h"
 #include "game/ui/watch_coin_day.h"
 
 namespace brimlo {
@@ -59,6 +60,7 @@ engine::Routine MainMenuController::ICountDownWatchCoin(engine::DateTime midnigh
 }
 
 void MainMenuController::OnWatch() {
+  if (!RewardVideoReadyOrNote(btnWatchCoin.Get())) return;
   const engine::Ref<MainMenuController> self = engine::RefTo(this);
   AdsController::Instance().ShowVideoReward([self] {
     if (MainMenuController* menu = self.Get()) menu->OnWatchReward();

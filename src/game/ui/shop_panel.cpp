@@ -16,6 +16,7 @@
 #include "game/tools/tools.h"
 #include "game/ui/countdown_text.h"
 #include "game/ui/menu_coins.h"
+#include "game/ui/no_video_note.h"
 #include "game/ui/watch_coin_day.h"
 
 namespace brimlo {
@@ -142,6 +143,7 @@ void ShopPanel::OnClaimFree() {
 }
 
 void ShopPanel::OnWatch() {
+  if (!RewardVideoReadyOrNote(btnWatch.Get())) return;
   // A reward may come after the video closes; it is paid only to a shop still there.
   AdsController::Instance().ShowVideoReward([self = engine::RefTo(this)] {
     if (ShopPanel* shop = self.Get()) shop->OnWatchReward();

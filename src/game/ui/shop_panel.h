@@ -59,7 +59,7 @@ class ShopPanel : public PanelController {
   engine::Routine ICountdownWatch();
   // Pays the free coins and starts the 3-hour wait.
   void OnClaimFree();
-  // A rewarded video, then coins; with no video ready nothing happens.
+  // A rewarded video, then coins; with no video ready only the note under the button shows.
   void OnWatch();
 
  private:

@@ -83,14 +83,14 @@ TEST_F(ClaimStar, AMultipliedClaimCountsTheStarsUpThenCreditsThemAndOpensTheNext
   EXPECT_EQ(Current(), Menu().nextStagePanel.Get()) << "no pack is due after level 7";
 }
 
-TEST_F(ClaimStar, WithoutAVideoThePointerOnlyFreezesAndThePlainClaimStillPays) {
+TEST_F(ClaimStar, WithoutAVideoThePointerSwingsOnAndThePlainClaimStillPays) {
   Win(7, 0);
   Player().star = 40;
   Frames(10);
   ASSERT_TRUE(ui.Press("ClaimStarPanel/Window/btnClaimX"));
-  const float frozen = PointerX();
+  const float pressedAt = PointerX();
   Frames(30);
-  EXPECT_FLOAT_EQ(PointerX(), frozen);
+  EXPECT_NE(PointerX(), pressedAt) << "the player may choose again";
   EXPECT_EQ(Current(), &Panel());
   EXPECT_TRUE(Panel().btnClaim->interactable);
   EXPECT_TRUE(Panel().btnClaimX->interactable);
