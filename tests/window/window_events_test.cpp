@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/input/key_input.h"
 #include "engine/input/pointer_input.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window_loop.h"
@@ -55,6 +56,28 @@ TEST_F(WindowEvents, TheWindowsSizeIsTheScreens) {
   EXPECT_EQ(screen.Width(), 400);
   EXPECT_EQ(screen.Height(), 600);
   EXPECT_EQ(DrawFrame().width, 400) << "the renderer follows";
+}
+
+TEST_F(WindowEvents, EscapeAndThePhonesBackKeyPressBackForOneFrameAndHeldRepeatsDoNot) {
+  auto& keys = runtime.Module<engine::KeyInput>();
+  const auto key = [](SDL_Keycode sym, Uint8 repeat) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    e.key.repeat = repeat;
+    return e;
+  };
+  for (SDL_Keycode sym : {SDLK_ESCAPE, SDLK_AC_BACK}) {
+    window->Handle(key(sym, 0));
+    runtime.Frame(1.0 / 60);
+    EXPECT_TRUE(keys.PressedThisFrame(engine::Key::Back)) << sym;
+    window->Handle(key(sym, 1));
+    runtime.Frame(1.0 / 60);
+    EXPECT_FALSE(keys.PressedThisFrame(engine::Key::Back)) << "a held key's repeat, " << sym;
+  }
+  window->Handle(key(SDLK_SPACE, 0));
+  runtime.Frame(1.0 / 60);
+  EXPECT_FALSE(keys.PressedThisFrame(engine::Key::Back));
 }
 
 TEST_F(WindowEvents, TheFirstFingerDrivesThePointerInScreenPixels) {

@@ -36,4 +36,8 @@ void Audio::MuteVoice(uint64_t voice, bool muted) {
   if (device_) device_->SetMuted(voice, muted);
 }
 
+void Audio::PauseVoice(uint64_t voice, bool paused) {
+  if (device_) device_->SetPaused(voice, paused);
+}
+
 }  // namespace engine

@@ -35,6 +35,7 @@ class Audio {
   uint64_t StartVoice(const std::shared_ptr<const AudioClip>& clip, bool loop, bool muted);
   void StopVoice(uint64_t voice);
   void MuteVoice(uint64_t voice, bool muted);
+  void PauseVoice(uint64_t voice, bool paused);
 
  private:
   Runtime& runtime_;

@@ -22,15 +22,43 @@ void AudioSource::SetMute(bool mute) {
   for (const Voice& voice : voices_) audio.MuteVoice(voice.id, mute);
 }
 
+double AudioSource::Now() const {
+  return paused_ ? pausedAt_ : GetRuntime().Module<Audio>().Now();
+}
+
+void AudioSource::Pause() {
+  if (paused_) return;
+  pausedAt_ = Now();
+  paused_ = true;
+  if (voices_.empty()) return;
+  Audio& audio = GetRuntime().Module<Audio>();
+  for (const Voice& voice : voices_) audio.PauseVoice(voice.id, true);
+}
+
+void AudioSource::UnPause() {
+  if (!paused_) return;
+  paused_ = false;
+  if (voices_.empty()) return;
+  Audio& audio = GetRuntime().Module<Audio>();
+  // Every voice starts later by the time the source stood still, so it goes on where it stopped.
+  const double held = audio.Now() - pausedAt_;
+  for (Voice& voice : voices_) {
+    voice.start += held;
+    audio.PauseVoice(voice.id, false);
+  }
+}
+
 void AudioSource::StartVoice(std::shared_ptr<const AudioClip> played, bool loops, bool own) {
   if (!IsActiveAndEnabled()) {
     log::Warning("{} cannot play \"{}\": its audio source is inactive", Object().Name(), played->Name());
     return;
   }
   Audio& audio = GetRuntime().Module<Audio>();
-  const double now = audio.Now();
+  const double now = Now();
   std::erase_if(voices_, [&](const Voice& voice) { return !Sounding(voice, now); });
-  voices_.push_back({audio.StartVoice(played, loops, mute_), std::move(played), now, loops, own});
+  const uint64_t id = audio.StartVoice(played, loops, mute_);
+  if (paused_) audio.PauseVoice(id, true);
+  voices_.push_back({id, std::move(played), now, loops, own});
 }
 
 void AudioSource::EndOwnVoice() {
@@ -57,16 +85,16 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::IsPlaying() const {
-  if (voices_.empty()) return false;
-  const double now = GetRuntime().Module<Audio>().Now();
+  if (paused_ || voices_.empty()) return false;
+  const double now = Now();
   return std::any_of(voices_.begin(), voices_.end(),
                      [&](const Voice& voice) { return Sounding(voice, now); });
 }
 
 std::vector<std::shared_ptr<const AudioClip>> AudioSource::PlayingClips() const {
   std::vector<std::shared_ptr<const AudioClip>> playing;
-  if (voices_.empty()) return playing;
-  const double now = GetRuntime().Module<Audio>().Now();
+  if (paused_ || voices_.empty()) return playing;
+  const double now = Now();
   for (const Voice& voice : voices_)
     if (Sounding(voice, now)) playing.push_back(voice.clip);
   return playing;
@@ -74,7 +102,7 @@ std::vector<std::shared_ptr<const AudioClip>> AudioSource::PlayingClips() const 
 
 double AudioSource::Time() const {
   if (voices_.empty()) return 0;
-  const double now = GetRuntime().Module<Audio>().Now();
+  const double now = Now();
   for (const Voice& voice : voices_) {
     if (!voice.own || !Sounding(voice, now)) continue;
     const double elapsed = now - voice.start;

@@ -111,6 +111,16 @@ void SdlAudioDevice::SetMuted(uint64_t voice, bool muted) {
   if (channel >= 0) Mix_Volume(channel, muted ? 0 : MIX_MAX_VOLUME);
 }
 
+void SdlAudioDevice::SetPaused(uint64_t voice, bool paused) {
+  // A paused channel still counts as playing, so it keeps its voice.
+  const int channel = ChannelOf(voice);
+  if (channel < 0) return;
+  if (paused)
+    Mix_Pause(channel);
+  else
+    Mix_Resume(channel);
+}
+
 int SdlAudioDevice::ChannelsPlaying() const {
   return Mix_Playing(-1);
 }

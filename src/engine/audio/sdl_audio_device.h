@@ -10,7 +10,8 @@ struct Mix_Chunk;
 namespace engine {
 
 // The sound card through SDL2_mixer: each voice sounds on a mixer channel of its own, and muting a
-// voice sets its channel's volume to 0 so that it plays on in place. Only Audio uses it.
+// voice sets its channel's volume to 0 so that it plays on in place; pausing one holds its channel,
+// which stays the voice's. Only Audio uses it.
 class SdlAudioDevice {
  public:
   static constexpr int kChannels = 32;
@@ -24,6 +25,7 @@ class SdlAudioDevice {
   void Start(uint64_t voice, const std::shared_ptr<const AudioClip>& clip, bool loop, bool muted);
   void Stop(uint64_t voice);
   void SetMuted(uint64_t voice, bool muted);
+  void SetPaused(uint64_t voice, bool paused);
   int ChannelsPlaying() const;
 
  private:

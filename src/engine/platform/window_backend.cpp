@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/input/key_input.h"
 #include "engine/input/pointer_input.h"
 #include "engine/platform/log.h"
 #include "engine/platform/screen.h"
@@ -197,6 +198,11 @@ void WindowBackend::Handle(const SDL_Event& event) {
       }
       break;
     }
+    case SDL_KEYDOWN:
+      // A phone's back key arrives as AC_BACK; a desktop's Escape plays it.
+      if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+        runtime_.Module<KeyInput>().InjectPress(Key::Back);
+      break;
     default:
       break;
   }

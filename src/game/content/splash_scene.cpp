@@ -2,6 +2,7 @@
 
 #include "engine/scene/runtime.h"
 #include "game/ads/ads_controller.h"
+#include "game/ads/screens/build_ad_screens.h"
 #include "game/core/data_controller.h"
 #include "game/services/remote_config/remote_config_controller.h"
 
@@ -12,6 +13,7 @@ void BuildSplashScene(engine::Runtime& runtime) {
   runtime.CreateObject("RemoteConfigController").AddComponent<RemoteConfigController>();
   // The ad sources arrive as child objects of the controller; until then it finds nothing ready.
   runtime.CreateObject("AdsController").AddComponent<AdsController>();
+  BuildAdScreens(runtime);
 }
 
 }  // namespace brimlo

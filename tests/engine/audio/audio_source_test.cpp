@@ -94,6 +94,30 @@ TEST_F(SourceTest, AMutedSourcePlaysOnSilentlyAndKeepsItsPlace) {
   EXPECT_NEAR(source.Time(), 0.5, 1e-6) << "the music went on while muted";
 }
 
+TEST_F(SourceTest, APausedSourceHoldsEveryVoiceInPlaceAndWhatStartsMeanwhileWaitsAtItsBeginning) {
+  source.clip = one;
+  source.loop = true;
+  source.Play();
+  source.PlayOneShot(half);
+  Seconds(0.25);
+  source.SetMute(true);
+  source.Pause();
+  source.PlayOneShot(half);
+  Seconds(2);
+  EXPECT_TRUE(source.Paused());
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_TRUE(Playing().empty());
+  EXPECT_NEAR(source.Time(), 0.25, 1e-6) << "the music stands still while paused";
+
+  source.UnPause();
+  EXPECT_TRUE(source.Mute()) << "pausing leaves the mute alone";
+  EXPECT_EQ(Playing(), (std::vector<std::string>{"one", "half", "half"}));
+  Seconds(0.3);
+  EXPECT_NEAR(source.Time(), 0.55, 1e-6);
+  EXPECT_EQ(Playing(), (std::vector<std::string>{"one", "half"}))
+      << "the one-shot from before the pause ran out its remaining quarter second";
+}
+
 TEST_F(SourceTest, AnInactiveSourcePlaysNothingAndDeactivatingOneSilencesIt) {
   source.clip = one;
   source.loop = true;

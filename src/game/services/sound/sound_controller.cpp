@@ -29,6 +29,7 @@ std::shared_ptr<const engine::AudioClip> SoundController::GetAudioClipByName(std
 }
 
 void SoundController::PlaySound(std::string_view name) {
+  if (Paused()) return;
   auto clip = GetAudioClipByName(name);
   if (!clip) {
     engine::log::Warning("There is no sound named \"{}\"", name);
@@ -62,6 +63,24 @@ void SoundController::MuteSound(bool mute) {
 
 void SoundController::MuteBGM(bool mute) {
   if (BGM) BGM->SetMute(mute);
+}
+
+template <class F>
+void SoundController::ForEachSource(F&& f) {
+  for (engine::AudioSource* source : {Sound.Get(), Sound2.Get(), BGM.Get()})
+    if (source) f(*source);
+}
+
+void SoundController::PauseAll() {
+  if (pauseHolds_++ == 0) ForEachSource([](engine::AudioSource& source) { source.Pause(); });
+}
+
+void SoundController::ResumeAll() {
+  if (pauseHolds_ == 0) {
+    engine::log::Warning("The sound was resumed without being paused");
+    return;
+  }
+  if (--pauseHolds_ == 0) ForEachSource([](engine::AudioSource& source) { source.UnPause(); });
 }
 
 void SoundController::Init() {

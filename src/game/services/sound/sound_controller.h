@@ -35,6 +35,12 @@ class SoundController : public Torvik::Tools::Singleton<SoundController> {
   void StopSound();
   void MuteSound(bool mute);
   void MuteBGM(bool mute);
+  // Holds the music and the effects where they are while something stands in front of the game (a
+  // full-screen ad), leaving the player's mute as it is; they go on when every PauseAll has had its
+  // ResumeAll. Effects asked for meanwhile are dropped rather than played late.
+  void PauseAll();
+  void ResumeAll();
+  bool Paused() const { return pauseHolds_ > 0; }
   // Applies the player's sound switch to the three sources, then starts "BGM1" in a loop.
   void Init();
   void PlayButtonSound() { PlaySound("button"); }
@@ -50,6 +56,10 @@ class SoundController : public Torvik::Tools::Singleton<SoundController> {
  private:
   engine::Routine IPlayWarning();
   engine::Ref<engine::AudioSource> MakeSource(const char* name);
+  template <class F>
+  void ForEachSource(F&& f);
+
+  int pauseHolds_ = 0;
 };
 
 }  // namespace brimlo
