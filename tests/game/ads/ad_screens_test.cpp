@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/input/key_input.h"
+#include "engine/input/pointer_input.h"
 #include "engine/ui/ui_input.h"
 #include "game/ads/screens/build_ad_screens.h"
 #include "game/services/sound/sound_controller.h"
@@ -167,6 +168,21 @@ TEST_F(AdScreensTest, NeitherAnItemNorAButtonBehindAFullScreenAdTakesATap) {
   Seconds(0.5);
   EXPECT_TRUE(G().itemArray.empty()) << "the item stayed in the box";
   EXPECT_FALSE(G().EndGame) << "the pause button was not pressed";
+}
+
+TEST_F(AdScreensTest, AnItemPressedBeforeAnAdCameUpIsNotTakenByAReleaseWhileItIsUp) {
+  Begin(3);
+  ItemTouch* item = play.AnyTappableItem();
+  ASSERT_NE(item, nullptr);
+  auto& pointer = f.runtime->Module<engine::PointerInput>();
+  pointer.InjectPress(play.ScreenPointOf(*item));
+  Frames(1);
+  ASSERT_EQ(G().tempSelectedItem.Get(), item);
+  ShowInterstitial(5);
+  pointer.InjectRelease(play.ScreenPointOf(*item));
+  Seconds(0.5);
+  EXPECT_TRUE(G().itemArray.empty()) << "the item stayed in the box";
+  EXPECT_TRUE(item->CanTouch);
 }
 
 TEST_F(AdScreensTest, ASecondFullScreenAdWhileOneIsUpIsRefusedAndRunsNothing) {
