@@ -2,6 +2,8 @@
 
 #include "engine/scene/runtime.h"
 #include "game/ads/ads_controller.h"
+#include "game/ads/mediation_ads_controller.h"
+#include "game/ads/network/ad_network_settings.h"
 #include "game/core/data_controller.h"
 #include "game/services/remote_config/remote_config_controller.h"
 
@@ -10,8 +12,12 @@ namespace brimlo {
 void BuildSplashScene(engine::Runtime& runtime) {
   runtime.CreateObject("DataController").AddComponent<DataController>();
   runtime.CreateObject("RemoteConfigController").AddComponent<RemoteConfigController>();
-  // The ad sources arrive as child objects of the controller; until then it finds nothing ready.
-  runtime.CreateObject("AdsController").AddComponent<AdsController>();
+  // The ad sources are child objects of the controller, the mediation source first; the controller
+  // collects them when it starts, after the scene is built.
+  engine::SceneObject& ads = runtime.CreateObject("AdsController");
+  ads.AddComponent<AdsController>();
+  if (AdNetworkSettings::ReadMode(runtime.Platform().GetSettings()) == AdsMode::Simulated)
+    runtime.CreateObject("MediationAdsController", &ads).AddComponent<MediationAdsController>();
 }
 
 }  // namespace brimlo

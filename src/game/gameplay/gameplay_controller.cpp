@@ -8,7 +8,9 @@
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "game/ads/network/banner_strip.h"
 #include "game/content/scene_names.h"
+#include "game/content/screen_point_anchor.h"
 #include "game/core/data_controller.h"
 #include "game/core/level_size.h"
 #include "game/gameplay/item_controller.h"
@@ -48,8 +50,17 @@ glm::vec3 GameplayController::SlotPosition(std::size_t slot) const {
 
 void GameplayController::SetItemContainerPosition() {
   const auto& screen = GetRuntime().Module<engine::Screen>();
-  const float ratio = static_cast<float>(screen.Height()) / static_cast<float>(screen.Width());
+  // The box and the tray are fitted to the screen above the banner's strip.
+  const float strip =
+      std::clamp(BannerStripPixels(GetRuntime()), 0.0f, static_cast<float>(screen.Height()) - 1);
+  const float ratio = (static_cast<float>(screen.Height()) - strip) / static_cast<float>(screen.Width());
   if (boxOfColliders) boxOfColliders->GetTransform().SetLocalScale({1.0f, 1.0f, ratio * 0.5625f * 0.9f});
+  for (const auto& slot : itemContainers) {
+    if (ScreenPointAnchor* anchor = slot ? slot->GetComponent<ScreenPointAnchor>() : nullptr) {
+      anchor->bottomInsetPixels = strip;
+      anchor->Place();
+    }
+  }
   StartRoutine(ISortLater());
 }
 
