@@ -143,7 +143,7 @@ TEST(MediationAdsController, AFailedBannerLoadIsLoggedWithItsError) {
 TEST(MediationAdsController, PollsForAnInterstitialEvery15GameSecondsAndNotWhileTimeStands) {
   Mediation f(R"({"adsFillRate": 0.0, "adsLatencySeconds": 0.0})");
   engine::log::Capture log;
-  const auto loads = [&] { return CountLines(log, "loading an interstitial"); };
+  const auto loads = [&] { return CountLines(log, "loading the interstitial"); };
   const auto runTo = [&](double t) {
     while (f.runtime->Time().time < t - 1e-9) f.Frames(1);
   };

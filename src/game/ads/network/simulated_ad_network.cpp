@@ -75,13 +75,13 @@ engine::Routine SimulatedAdNetwork::ILoad(double seconds, std::function<void(boo
 }
 
 void SimulatedAdNetwork::StartLoad(const char* what, std::function<void(bool filled)> done) {
-  Trace(std::string("loading ") + what);
+  Trace(std::string("loading the ") + what);
   runtime_.Routines().Start(ILoad(tuning_.latencySeconds, std::move(done)));
 }
 
 void SimulatedAdNetwork::LoadRewardedVideo() {
   video_ = UnitState::Loading;
-  StartLoad("a rewarded video", [this](bool filled) {
+  StartLoad("rewarded video", [this](bool filled) {
     if (!filled) {
       Trace("no rewarded video to fill");
       video_ = UnitState::Empty;
@@ -135,22 +135,26 @@ void SimulatedAdNetwork::ShowRewardedVideo(const std::string& placement) {
                                 })));
 }
 
-void SimulatedAdNetwork::LoadInterstitial() {
+void SimulatedAdNetwork::LoadUnit(UnitState& state, const char* unit, engine::Event<>& loaded,
+                                  engine::Event<const AdError&>& failed) {
   if (!initialised_) {
-    Deliver([this] {
-      interstitial.loadFailed.Invoke(Error(AdError::kNotInitialised, "the ad network is not initialised"));
-    });
+    Deliver(
+        [&failed] { failed.Invoke(Error(AdError::kNotInitialised, "the ad network is not initialised")); });
     return;
   }
-  if (interstitial_ != UnitState::Empty) return;
-  interstitial_ = UnitState::Loading;
-  StartLoad("an interstitial", [this](bool filled) {
-    interstitial_ = filled ? UnitState::Ready : UnitState::Empty;
+  state = UnitState::Loading;
+  StartLoad(unit, [&state, unit, &loaded, &failed](bool filled) {
+    state = filled ? UnitState::Ready : UnitState::Empty;
     if (filled)
-      interstitial.ready.Invoke();
+      loaded.Invoke();
     else
-      interstitial.loadFailed.Invoke(Error(AdError::kNoFill, "no interstitial to fill"));
+      failed.Invoke(Error(AdError::kNoFill, std::string("no ") + unit + " to fill"));
   });
+}
+
+void SimulatedAdNetwork::LoadInterstitial() {
+  if (initialised_ && interstitial_ != UnitState::Empty) return;
+  LoadUnit(interstitial_, "interstitial", interstitial.ready, interstitial.loadFailed);
 }
 
 void SimulatedAdNetwork::ShowInterstitial() {
@@ -172,21 +176,14 @@ void SimulatedAdNetwork::ShowInterstitial() {
 }
 
 void SimulatedAdNetwork::LoadBanner(BannerSize /*size*/, BannerPosition /*position*/) {
-  if (!initialised_) {
+  if (initialised_ && banner_ == UnitState::Loading) return;
+  if (initialised_ && !presenter_) {
     Deliver([this] {
-      banner.loadFailed.Invoke(Error(AdError::kNotInitialised, "the ad network is not initialised"));
+      banner.loadFailed.Invoke(Error(AdError::kNoPresenter, "there is nothing to show the banner on"));
     });
     return;
   }
-  if (banner_ == UnitState::Loading) return;
-  banner_ = UnitState::Loading;
-  StartLoad("a banner", [this](bool filled) {
-    banner_ = filled ? UnitState::Ready : UnitState::Empty;
-    if (filled)
-      banner.loaded.Invoke();
-    else
-      banner.loadFailed.Invoke(Error(AdError::kNoFill, "no banner to fill"));
-  });
+  LoadUnit(banner_, "banner", banner.loaded, banner.loadFailed);
 }
 
 void SimulatedAdNetwork::DisplayBanner() {

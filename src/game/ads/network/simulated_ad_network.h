@@ -41,9 +41,10 @@ class SimulatedAdNetwork {
   // Log lines for every load and show.
   void SetAdaptersDebug(bool enabled) { debug_ = enabled; }
 
-  bool IsRewardedVideoAvailable() const { return video_ == UnitState::Ready; }
+  // Loaded ads count as there only with a presenter to show them on.
+  bool IsRewardedVideoAvailable() const { return presenter_ && video_ == UnitState::Ready; }
   void ShowRewardedVideo(const std::string& placement);
-  bool IsInterstitialReady() const { return interstitial_ == UnitState::Ready; }
+  bool IsInterstitialReady() const { return presenter_ && interstitial_ == UnitState::Ready; }
   void LoadInterstitial();
   void ShowInterstitial();
   void LoadBanner(BannerSize size, BannerPosition position);
@@ -65,6 +66,9 @@ class SimulatedAdNetwork {
   void LoadRewardedVideo();
   // Why a full-screen ad whose unit is in `state` cannot show now, or code 0 when it can.
   AdError ShowRefusal(UnitState state) const;
+  // Fills the unit after the latency, raising `loaded` or `failed`; fails at once uninitialised.
+  void LoadUnit(UnitState& state, const char* unit, engine::Event<>& loaded,
+                engine::Event<const AdError&>& failed);
   // Runs `done(filled)` once the latency has passed.
   void StartLoad(const char* what, std::function<void(bool filled)> done);
   engine::Routine ILoad(double seconds, std::function<void(bool)> done);
