@@ -15,6 +15,7 @@
 #include "engine/platform/window_backend.h"
 #include "engine/platform/window_loop.h"
 #include "engine/scene/runtime.h"
+#include "game/ads/network/ad_network_settings.h"
 #include "game/autoplay/auto_player.h"
 #include "game/content/looks.h"
 #include "game/game_setup.h"
@@ -65,6 +66,7 @@ std::shared_ptr<engine::PlatformServices> OpenPlatform(const Options& options,
   engine::Settings settings;
   RemoteConfigSource::DeclareSettings(settings);
   SettingPanel::DeclareSettings(settings);
+  AdNetworkSettings::DeclareSettings(settings);
   if (options.settingsFile && !settings.LoadFile(*options.settingsFile, true)) return nullptr;
   if (options.remoteConfig) settings.SetOverride(RemoteConfigSource::kLocationSetting, *options.remoteConfig);
   if (options.offline) settings.SetOverride(RemoteConfigSource::kLocationSetting, "");

@@ -41,5 +41,6 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(out, error);
   const bool menu = brimlo::screenshots::ShootMenuAndLevel(size, out);
   const bool claim = brimlo::screenshots::ShootClaimStar(size, out);
-  return menu && claim ? 0 : 1;
+  const bool ads = brimlo::screenshots::ShootAds(size, out);
+  return menu && claim && ads ? 0 : 1;
 }

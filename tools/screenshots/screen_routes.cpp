@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/ads/ads_controller.h"
 #include "game/gameplay/gameplay_controller.h"
 #include "game/gameplay/item_controller.h"
 #include "game/gameplay/item_touch.h"
@@ -163,6 +164,39 @@ bool ShootClaimStar(glm::ivec2 size, const std::filesystem::path& out) {
     return false;
   session.Frames(kSettleFrames);
   return session.Shoot("claim_star");
+}
+
+bool ShootAds(glm::ivec2 size, const std::filesystem::path& out) {
+  ShootingSession session(size, Player(20), out);
+  // The menu loads the banner; it shows once the test network has filled it.
+  if (!ReachMenu(session) ||
+      !session.Until(
+          "the banner", [&] { return session.Shows("AdBanner"); }, 60 * 10) ||
+      !session.Until(
+          "a video to be ready", [] { return AdsController::Instance().IsRewardVideoAdsReady(); }, 60 * 10))
+    return false;
+  // Coins for a video: the test video half played.
+  if (!session.Press("mainMenu", "btnWatchCoin") ||
+      !session.Until("the rewarded video", [&] { return session.Shows("RewardedAdScreen"); }))
+    return false;
+  session.Frames(150);
+  if (!session.Shoot("ad_rewarded_video")) return false;
+  // The rest of its five seconds, then its close control.
+  session.Frames(200);
+  if (!session.Press("RewardedAdScreen", "btnCloseAd") ||
+      !session.Until("the video to close", [&] { return !session.Shows("RewardedAdScreen"); }))
+    return false;
+
+  if (!OpenPanel(session, "mainMenu", "btnPlay", "SelectBoosterPanel") || !PlayLevel(session) ||
+      !session.Shoot("level_with_banner"))
+    return false;
+  // Long enough in the level for an interstitial to be due; pausing brings it.
+  session.Frames(60 * 95);
+  if (!session.Press("gameplay", "btnPause") ||
+      !session.Until("the interstitial", [&] { return session.Shows("InterstitialAdScreen"); }))
+    return false;
+  session.Frames(60);
+  return session.Shoot("ad_interstitial");
 }
 
 }  // namespace brimlo::screenshots

@@ -13,5 +13,8 @@ namespace brimlo::screenshots {
 bool ShootMenuAndLevel(glm::ivec2 size, const std::filesystem::path& out);
 // A short level won with time to spare: the star claim with its multiplier.
 bool ShootClaimStar(glm::ivec2 size, const std::filesystem::path& out);
+// A player well into the game meets the test ads: a rewarded video for coins on the main menu, a
+// level with the banner below the tray, and the interstitial that a pause brings.
+bool ShootAds(glm::ivec2 size, const std::filesystem::path& out);
 
 }  // namespace brimlo::screenshots

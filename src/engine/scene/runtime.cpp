@@ -15,13 +15,23 @@ constexpr double kStepEpsilon = 1e-9;
 
 Runtime::Runtime() : clock_(std::make_shared<SystemClock>()), previous_(current) {
   current = this;
-  random_.Seed(static_cast<uint64_t>(clock_->UnixSeconds() * 1e6));
+  runSeed_ = static_cast<uint64_t>(clock_->UnixSeconds() * 1e6);
+  random_.Seed(runSeed_);
   sideRandom_.Seed(random_.NextU32());
 }
 
 void Runtime::Seed(uint64_t seed) {
+  runSeed_ = seed;
   random_.Seed(seed);
   sideRandom_.Seed(~seed);
+}
+
+Random Runtime::MakeRandomStream(uint64_t stream) const {
+  // One step of splitmix64 over the pair, so that neighbouring seeds or streams share no sequence.
+  uint64_t z = runSeed_ + (stream + 1) * 0x9E3779B97F4A7C15ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return Random(z ^ (z >> 31));
 }
 
 Runtime::~Runtime() {

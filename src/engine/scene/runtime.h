@@ -61,6 +61,9 @@ class Runtime {
   // A second source for draws that must leave the shared sequence alone (the box shuffle); seeded
   // from the clock, or from the run's seed so that a seeded run repeats.
   Random& GetSideRandom() { return sideRandom_; }
+  // A new source of its own for a part whose draws must neither shift nor follow the shared
+  // sequence; seeded from the run's seed (or the clock's) and `stream`, so a seeded run repeats.
+  Random MakeRandomStream(uint64_t stream) const;
   void Seed(uint64_t seed);
   ResourceLibrary& Resources() { return resources_; }
   // The data folder, settings and preference store; set by whoever starts the game.
@@ -73,6 +76,9 @@ class Runtime {
   // made on first use with the runtime as its argument; a FrameSystem joins the frame at once.
   template <class T>
   T& Module();
+  // The module if it has been made, without making it.
+  template <class T>
+  T* ExistingModule() const;
 
   void AddSystem(FrameSystem& system) { systems_.push_back(&system); }
   void RemoveSystem(FrameSystem& system) { std::erase(systems_, &system); }
@@ -103,6 +109,7 @@ class Runtime {
   MainThreadQueue queue_;
   Random random_;
   Random sideRandom_;
+  uint64_t runSeed_ = 0;
   ResourceLibrary resources_;
   std::shared_ptr<const Clock> clock_;
   std::shared_ptr<PlatformServices> platform_;
@@ -122,13 +129,19 @@ class Runtime {
 
 template <class T>
 T& Runtime::Module() {
-  for (const auto& [type, module] : modules_)
-    if (type == std::type_index(typeid(T))) return *static_cast<T*>(module.get());
+  if (T* existing = ExistingModule<T>()) return *existing;
   auto module = std::make_shared<T>(*this);
   T& made = *module;
   modules_.emplace_back(std::type_index(typeid(T)), std::move(module));
   if constexpr (std::is_base_of_v<FrameSystem, T>) AddSystem(made);
   return made;
+}
+
+template <class T>
+T* Runtime::ExistingModule() const {
+  for (const auto& [type, module] : modules_)
+    if (type == std::type_index(typeid(T))) return static_cast<T*>(module.get());
+  return nullptr;
 }
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "game/content/gameplay_hud.h"
 
 #include "engine/scene/runtime.h"
+#include "game/ads/banner_inset.h"
 #include "game/content/box_layout.h"
 #include "game/content/effect_templates.h"
 #include "game/content/ui_builder.h"
@@ -24,6 +25,7 @@ void BuildGameplayHud(engine::Runtime& runtime, GameplayController& gameplay, It
   engine::SceneObject& root = canvas.Object();
 
   engine::SceneObject& hud = ui::MakeRect(runtime, "gameplay", root, ui::Fill()).Object();
+  hud.AddComponent<BannerInset>();
   gameplay.gameplay = hud.GetRef();
   // Flush with the screen's top edge, so square-cornered.
   ui::MakeImage(runtime, "TopBar", hud, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {1080, 230}}, "white",

@@ -5,6 +5,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/ui/animation_player.h"
 #include "engine/ui/canvas_scaler.h"
+#include "game/ads/banner_inset.h"
 #include "game/content/chest_shop_scene.h"
 #include "game/content/effect_templates.h"
 #include "game/content/panel_frame.h"
@@ -264,6 +265,7 @@ void BuildMenuScene(engine::Runtime& runtime, const PanelCanvases& canvases) {
   menu.mCanvas = engine::RefTo(&menuCanvas);
   menu.canvasScaler = engine::RefTo(menuCanvas.Object().GetComponent<engine::CanvasScaler>());
   engine::SceneObject& screen = ui::MakeRect(runtime, "mainMenu", menuCanvas.Object(), ui::Fill()).Object();
+  screen.AddComponent<BannerInset>();
   menu.mainMenu = screen.GetRef();
 
   BuildStatusBar(runtime, screen);

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "game/ads/network/banner_strip.h"
 #include "game/content/scene_names.h"
 #include "game/core/data_controller.h"
 #include "game/core/level_size.h"
@@ -48,7 +49,10 @@ glm::vec3 GameplayController::SlotPosition(std::size_t slot) const {
 
 void GameplayController::SetItemContainerPosition() {
   const auto& screen = GetRuntime().Module<engine::Screen>();
-  const float ratio = static_cast<float>(screen.Height()) / static_cast<float>(screen.Width());
+  // The box is fitted to the screen above the banner's strip; the tray stands at the top, clear of it.
+  const float strip =
+      std::clamp(BannerStripPixels(GetRuntime()), 0.0f, static_cast<float>(screen.Height()) - 1);
+  const float ratio = (static_cast<float>(screen.Height()) - strip) / static_cast<float>(screen.Width());
   if (boxOfColliders) boxOfColliders->GetTransform().SetLocalScale({1.0f, 1.0f, ratio * 0.5625f * 0.9f});
   StartRoutine(ISortLater());
 }

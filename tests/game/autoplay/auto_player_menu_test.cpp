@@ -49,14 +49,17 @@ TEST(AutoPlayerMenu, ClaimsTheFreeCoinsAgainOnItsNextVisitOnceThreeHoursHavePass
   EXPECT_EQ(claims[0]["level"], 9);
   EXPECT_EQ(claims[1]["level"], 10);
   for (const auto& claim : claims) EXPECT_TRUE(claim["gold"] == 40 || claim["gold"] == 50) << claim;
+  // The level chest of level 10; the star chest too when the multiplied claim filled it.
   const auto& chests = report["chests"];
-  ASSERT_EQ(chests.size(), 1u) << chests;
+  ASSERT_GE(chests.size(), 1u) << chests;
   EXPECT_EQ(chests[0]["chest"], "level");
   EXPECT_EQ(chests[0]["level"], 10);
 
+  int gold = claims[0]["gold"].get<int>() + claims[1]["gold"].get<int>();
+  for (const auto& chest : chests) gold += chest["gold"].get<int>();
+  for (const auto& ad : report["ads"]) gold += ad["reward"].value("gold", 0);
+  EXPECT_EQ(DataController::Instance().GetPlayerData().gold, gold);
   const PlayerData& now = DataController::Instance().GetPlayerData();
-  EXPECT_EQ(now.gold,
-            claims[0]["gold"].get<int>() + claims[1]["gold"].get<int>() + chests[0]["gold"].get<int>());
   EXPECT_DOUBLE_EQ(now.coinFreeTimestamp, Tools::ConvertToUnixTime(f.clock->Now().AddSeconds(kThreeHours)))
       << "the second claim starts the next wait";
 }

@@ -8,6 +8,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/guarded.h"
 #include "engine/scene/runtime.h"
+#include "game/ads/network/simulated_ad_network.h"
 #include "game/ads/screens/banner_height.h"
 
 namespace brimlo {
@@ -88,6 +89,9 @@ void AdScreens::Update() {
 }
 
 void AdScreens::OnDestroy() {
+  // The network shows nothing more on screens that are gone.
+  SimulatedAdNetwork* network = GetRuntime().ExistingModule<SimulatedAdNetwork>();
+  if (network && network->Presenter() == this) network->SetPresenter(nullptr);
   up_ = nullptr;
   closed_ = nullptr;
   standStill_.Release(GetRuntime());
