@@ -92,6 +92,27 @@ AutoPlayer::Tap AutoPlayer::ChooseTap() const {
   return best;
 }
 
+void AutoPlayer::NoteRecordChanges() {
+  const PlayerData& player = DataController::Instance().GetPlayerData();
+  const RecordValues now = RecordValues::Of(player);
+  if (!seen_) {
+    seen_ = now;
+    seenFreeCoinStamp_ = player.coinFreeTimestamp;
+  }
+  const engine::SceneObject* purchase = GetRuntime().FindObject("BuyBoosterPanel");
+  const bool buying = purchase && purchase->ActiveInHierarchy();
+  const int gold = now.gold - seen_->gold;
+  if (gold < 0) (buying ? changes_.purchases : changes_.continues) += gold;
+  if (gold > 0 && player.coinFreeTimestamp != seenFreeCoinStamp_) changes_.freeCoins += gold;
+  for (std::size_t id = 0; id < now.boosters.size(); ++id) {
+    const int change = now.boosters[id] - seen_->boosters[id];
+    if (change < 0) changes_.used[id] += change;
+    if (change > 0 && buying) changes_.bought[id] += change;
+  }
+  seen_ = now;
+  seenFreeCoinStamp_ = player.coinFreeTimestamp;
+}
+
 void AutoPlayer::Watch(GameplayController& gameplay) {
   if (watched_ == &gameplay) return;
   watched_ = &gameplay;
@@ -252,6 +273,7 @@ void AutoPlayer::Update() {
   if (quitting_ || GetRuntime().ActiveScene() != SceneNames::Gameplay) return;
   if (!DataController::Instance().DataLoaded()) return;
   if (!start_) start_ = RecordValues::Of(DataController::Instance().GetPlayerData());
+  NoteRecordChanges();
   Watch(GameplayController::Instance());
   if (chaos_ && !CheckInvariants()) return;
   const int64_t frame = GetRuntime().Time().frameCount;

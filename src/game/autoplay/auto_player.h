@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -105,6 +106,10 @@ class AutoPlayer : public engine::Component {
   bool TapEmptySpace();
   bool UseBooster();
   bool PressCarelessly(engine::Button* button, const char* act);
+  // Notes the record's changes since the last frame that no screen reading accounts for: boosters
+  // used, gold spent on continues and purchases, boosters bought, and the free coins however their
+  // button was reached (a careless press lands on whatever shows there).
+  void NoteRecordChanges();
   void Watch(GameplayController& gameplay);
   void LevelStarted();
   void LevelEnded(LevelResult result);
@@ -115,6 +120,14 @@ class AutoPlayer : public engine::Component {
   AdWatching ads_;
   bool claimVideoTried_ = false;  // the multiplied claim was pressed for this level
   std::optional<RecordValues> start_;
+  std::optional<RecordValues> seen_;  // the record at the last frame
+  double seenFreeCoinStamp_ = 0;      // and when its free coins were last claimed
+  struct RecordChanges {
+    int freeCoins = 0;  // gold
+    int continues = 0;  // gold, negative
+    int purchases = 0;  // gold, negative
+    std::array<int, RecordValues::kBoosterNames.size()> used{}, bought{};
+  } changes_;
   LevelRecord current_;
   bool inLevel_ = false;
   bool quitting_ = false;

@@ -28,21 +28,19 @@ Json BoosterNames(const std::vector<int>& ids) {
 }  // namespace
 
 Json AutoPlayer::Accounts() const {
-  int wins = 0, levelStars = 0, chestStars = 0, chestGold = 0, freeGold = 0, kinds = 0;
-  std::array<int, kBoosters> chestBoosters{}, used{};
+  int wins = 0, levelStars = 0, chestStars = 0, chestGold = 0, kinds = 0;
+  std::array<int, kBoosters> chestBoosters{};
   for (const LevelRecord& r : records_) {
     if (r.result == "won") {
       ++wins;
       levelStars += r.stars;
     }
-    for (const int id : r.boostersTaken) ++used[static_cast<std::size_t>(id)];
   }
   for (const MenuErrands::ChestOpened& chest : menu_.Chests()) {
     chestStars += chest.starsTaken;
     chestGold += chest.gold;
     for (std::size_t id = 0; id < kBoosters; ++id) chestBoosters[id] += chest.boosters[id];
   }
-  for (const MenuErrands::FreeCoins& claim : menu_.Claims()) freeGold += claim.gold;
   for (const PackShown& pack : packs_) kinds += pack.kinds;
   int videoGold = 0, videoStars = 0;
   for (const AdWatching::AdSeen& ad : ads_.Ads()) {
@@ -52,9 +50,15 @@ Json AutoPlayer::Accounts() const {
 
   Json accounts{{"level", {{"wins", wins}}},
                 {"star", {{"levels", levelStars}, {"starChests", -chestStars}, {"videos", videoStars}}},
-                {"gold", {{"chests", chestGold}, {"freeCoins", freeGold}, {"videos", videoGold}}}};
+                {"gold",
+                 {{"chests", chestGold},
+                  {"freeCoins", changes_.freeCoins},
+                  {"videos", videoGold},
+                  {"continues", changes_.continues},
+                  {"purchases", changes_.purchases}}}};
   for (std::size_t id = 0; id < kBoosters; ++id)
-    accounts[RecordValues::kBoosterNames[id]] = {{"chests", chestBoosters[id]}, {"used", -used[id]}};
+    accounts[RecordValues::kBoosterNames[id]] = {
+        {"chests", chestBoosters[id]}, {"purchases", changes_.bought[id]}, {"used", changes_.used[id]}};
   accounts["objectUnlocked"] = {{"packs", kinds}};
   return accounts;
 }
