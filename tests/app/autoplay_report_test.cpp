@@ -110,6 +110,26 @@ void ExpectTutorialWinAndUfoCountsFollowTheLevelResults(const FinishedRun& run) 
   EXPECT_EQ(run.stored.at("winCount"), level % 5 == 0 && !run.LevelChestOpenedAt(level) ? 5 : 0);
 }
 
+// The test network fills every load: the player meets rewarded videos (the multiplied claims, the
+// coins for a video) and interstitials, no game time passes while one is up, and what the videos
+// paid is the accounts' share for them.
+void ExpectEveryAdMetStoppedTheGameAndItsRewardsAreAccounted(const FinishedRun& run) {
+  const json& ads = run.report.at("ads");
+  int gold = 0, stars = 0;
+  bool rewarded = false;
+  for (const json& ad : ads) {
+    EXPECT_EQ(ad.at("gameSeconds"), 0.0) << ad;
+    EXPECT_GE(ad.at("realSeconds"), 2.0) << ad;
+    rewarded = rewarded || ad.at("kind") == "rewarded";
+    gold += ad.at("reward").value("gold", 0);
+    stars += ad.at("reward").value("star", 0);
+  }
+  EXPECT_TRUE(rewarded) << ads;
+  EXPECT_EQ(run.report.at("accounts").at("gold").at("videos"), gold);
+  EXPECT_EQ(run.report.at("accounts").at("star").at("videos"), stars);
+  EXPECT_GT(stars, 0) << "a multiplied claim paid";
+}
+
 // Ten levels from a new record take the player back to the menu three times: the level chest after
 // the fifth level; the star chest (more than 1000 stars) after the ninth, with the shop in sight and
 // its first free coins ready; the level chest after the tenth.
@@ -134,6 +154,7 @@ TEST(AutoplayReport, ATenLevelRunFromANewRecordAccountsForTheStoredRecord) {
   ExpectEveryChestReachedIsOpenedWithARewardInTheBuiltInRanges(run);
   ExpectTheNewRecordsFreeCoinsAreClaimedOnceAndComeBackInThreeHours(run);
   ExpectTutorialWinAndUfoCountsFollowTheLevelResults(run);
+  ExpectEveryAdMetStoppedTheGameAndItsRewardsAreAccounted(run);
 }
 
 }  // namespace
