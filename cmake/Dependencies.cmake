@@ -14,6 +14,10 @@ find_package(SDL2_ttf CONFIG REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 # stb is header-only (libstb-dev): <stb/stb_image_write.h> and friends.
 find_path(STB_INCLUDE_DIR stb/stb_image_write.h REQUIRED)
+# FFmpeg's libraries decode the in-house ad videos (and the tests encode theirs).
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libswresample libavutil)
+# cpp-httplib is header-only: the tests' servers and the campaign server double.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # Module mode on purpose: Debian's BulletConfig.cmake carries relative paths. This is the float build.
 find_package(Bullet REQUIRED)
 add_library(Bullet::Bullet INTERFACE IMPORTED)

@@ -176,6 +176,12 @@ void WindowBackend::Handle(const SDL_Event& event) {
           SetPaused(false);
           UpdateScreenSize();
           break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          runtime_.SetApplicationFocus(false);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          runtime_.SetApplicationFocus(true);
+          break;
         default:
           break;
       }

@@ -21,7 +21,8 @@ class Transform;
 //               again after the first time, so an override must not call the one here)
 //   OnDisable   each time it stops being active and enabled
 //   OnDestroy   when its object is destroyed (if it was ever awake)
-// the application notices OnApplicationPause(paused) and OnApplicationQuit, OnParentChanged when the
+// the application notices OnApplicationPause(paused), OnApplicationFocus(focused) (the window losing
+// and regaining the keyboard focus) and OnApplicationQuit, OnParentChanged when the
 // object was moved under another parent (not when its ancestors were), and the trigger reports
 // OnTriggerEnter / OnTriggerExit after a fixed step, to the components of both objects.
 class Component {
@@ -56,6 +57,7 @@ class Component {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
   virtual void OnParentChanged() {}
 

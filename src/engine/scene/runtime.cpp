@@ -180,6 +180,10 @@ void Runtime::SetApplicationPaused(bool paused) {
   ForEachLiveComponent("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
+void Runtime::SetApplicationFocus(bool focused) {
+  ForEachLiveComponent("OnApplicationFocus", [focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
 void Runtime::Quit() {
   if (quitRequested_) return;
   quitRequested_ = true;

@@ -86,6 +86,8 @@ class Runtime {
   void Frame(double realDeltaSeconds);
   // Going to the background (true) and coming back (false).
   void SetApplicationPaused(bool paused);
+  // The window losing (false) and regaining (true) the focus.
+  void SetApplicationFocus(bool focused);
   // Tells every component that the application quits; the loop ends afterwards.
   void Quit();
   bool QuitRequested() const { return quitRequested_; }

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "engine/render/bitmap.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+// A picture of the user interface that comes from outside the sprite atlas (a downloaded ad image,
+// a video's current frame): drawn from a texture of its own, tinted by `color`. Contain keeps the
+// picture's proportions inside the rect, centred, with the rest of the rect left empty (letterbox);
+// Stretch fills the rect. Without a picture nothing is drawn.
+class RawImage : public Graphic {
+ public:
+  enum class Fit { Stretch, Contain };
+  Fit fit = Fit::Contain;
+
+  // Shows `picture` from the next frame drawn; nullptr shows nothing.
+  void SetPicture(std::shared_ptr<const Bitmap> picture);
+  const std::shared_ptr<const Bitmap>& Picture() const { return picture_; }
+  // Changes with every SetPicture, so the renderer uploads a picture only once.
+  uint64_t Version() const { return version_; }
+
+ private:
+  std::shared_ptr<const Bitmap> picture_;
+  uint64_t version_ = 0;
+};
+
+}  // namespace engine
