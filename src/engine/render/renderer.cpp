@@ -25,6 +25,10 @@ bool Renderer::Ready() const {
   return scene_->Ready() && ui_->Ready();
 }
 
+std::size_t Renderer::RawImageTextures() const {
+  return ui_->RawImageTextures();
+}
+
 SceneLight& Renderer::Light() {
   return scene_->light;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 
 #include "engine/render/bitmap.h"
@@ -49,6 +50,8 @@ class Renderer : public FrameSystem {
   // The last frame as drawn, rows from the top; call it before the window presents the frame.
   Bitmap ReadPixels() const { return target_.Read(); }
   const DrawStats& Stats() const { return stats_; }
+  // The textures the user interface holds for raw images.
+  std::size_t RawImageTextures() const;
   SceneLight& Light();
 
  private:

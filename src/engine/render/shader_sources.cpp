@@ -200,6 +200,8 @@ void main() {
   vec4 sprite = texture(uSprites, vUv);
   float text = texture(uText, vUv).r;
   vec4 texel = mix(sprite, vec4(text), vParams.x);
+  // Raw pictures come with straight alpha, the atlases premultiplied.
+  texel.rgb *= mix(1.0, texel.a, vParams.w);
   if (vParams.y >= 0.0) {
     // A pie fill: the angle from the top of the rect, growing in the fill's direction.
     vec2 d = vLocal - 0.5;

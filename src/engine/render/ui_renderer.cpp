@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/particle_effect.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/ui_draw_order.h"
 #include "engine/ui/ui_rect.h"
@@ -27,8 +28,8 @@ constexpr int kSpriteAtlasWidth = 2048;
 constexpr int kSpriteAtlasHeight = 1024;
 constexpr int kTextAtlasSize = 2048;
 constexpr int kAtlasGap = 4;
-// A text not drawn for this many frames gives up its place in the cache.
-constexpr int64_t kTextKeepFrames = 120;
+// A text not drawn for this many frames gives up its place in the cache, a raw image its texture.
+constexpr int64_t kKeepFrames = 120;
 constexpr int kLargestText = 480;
 
 const void* Offset(std::size_t bytes) {
@@ -39,19 +40,25 @@ uint8_t Unorm(float value) {
   return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
-GlObject MakeAtlas(GLenum format, int width, int height, int bytesPerTexel) {
+// A texture of that size filled with `texels`, filtered linearly without mipmaps and clamped to its
+// edges; left bound to the active unit.
+GlObject MakeTexture(GLenum format, int width, int height, const void* texels) {
   GlObject texture(GlObject::Kind::Texture);
   glBindTexture(GL_TEXTURE_2D, texture.Id());
-  // Cleared so that the gaps between entries are empty.
-  const std::vector<uint8_t> zeros(static_cast<std::size_t>(width) * height * bytesPerTexel, 0);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : GL_RGBA8, width, height, 0, format,
-               GL_UNSIGNED_BYTE, zeros.data());
+               GL_UNSIGNED_BYTE, texels);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return texture;
+}
+
+GlObject MakeAtlas(GLenum format, int width, int height, int bytesPerTexel) {
+  // Cleared so that the gaps between entries are empty.
+  const std::vector<uint8_t> zeros(static_cast<std::size_t>(width) * height * bytesPerTexel, 0);
+  return MakeTexture(format, width, height, zeros.data());
 }
 
 // Screen pixels per local unit along each axis of an element.
@@ -87,6 +94,7 @@ UiRenderer::UiRenderer(Runtime& runtime, GlFlavour flavour)
   glBindVertexArray(0);
   spriteTexture_ = MakeAtlas(GL_RGBA, kSpriteAtlasWidth, kSpriteAtlasHeight, 4);
   textTexture_ = MakeAtlas(GL_RED, kTextAtlasSize, kTextAtlasSize, 1);
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture_);
   program_.Use();
   glUniform1i(program_.Uniform("uSprites"), 0);
   glUniform1i(program_.Uniform("uText"), 1);
@@ -148,6 +156,47 @@ const UiRenderer::Placed* UiRenderer::Text(const std::string& text, int pixelSiz
   const glm::vec2 size(mask.width, mask.height);
   const Placed placed{glm::vec2(*at) / atlas, (glm::vec2(*at) + size) / atlas, size};
   return &placedTexts_.emplace(key, CachedText{placed, frame}).first->second.placed;
+}
+
+GLuint UiRenderer::RawTexture(const RawImage& image) {
+  RawImageTexture& entry = rawTextures_[&image];
+  // A new entry, or one left by a destroyed raw image at the same address, starts afresh.
+  if (entry.owner.expired()) {
+    entry = RawImageTexture{};
+    entry.owner = image.WeakSelf();
+  }
+  entry.lastFrame = runtime_.Time().frameCount;
+  if (entry.version == image.Version()) return entry.texture.Id();
+  const bool refusedBefore = entry.version != 0 && !entry.texture;
+  entry.version = image.Version();
+  const Bitmap& picture = *image.Picture();
+  const bool whole = picture.width > 0 && picture.height > 0 &&
+                     picture.pixels.size() == static_cast<std::size_t>(picture.width) * picture.height * 4;
+  if (!whole || picture.width > largestTexture_ || picture.height > largestTexture_) {
+    if (!refusedBefore)
+      log::Warning("A raw image's picture of {} x {} with {} bytes cannot be shown (at most {} a side)",
+                   picture.width, picture.height, picture.pixels.size(), largestTexture_);
+    entry.texture.Reset();
+    return 0;
+  }
+  if (entry.texture && entry.width == picture.width && entry.height == picture.height) {
+    // A video's next picture: the texture stays, only its texels change.
+    glBindTexture(GL_TEXTURE_2D, entry.texture.Id());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    picture.pixels.data());
+  } else {
+    entry.texture = MakeTexture(GL_RGBA, picture.width, picture.height, picture.pixels.data());
+    entry.width = picture.width;
+    entry.height = picture.height;
+  }
+  return entry.texture.Id();
+}
+
+std::size_t UiRenderer::RawImageTextures() const {
+  return static_cast<std::size_t>(
+      std::count_if(rawTextures_.begin(), rawTextures_.end(),
+                    [](const auto& entry) { return static_cast<bool>(entry.second.texture); }));
 }
 
 void UiRenderer::Emit(const glm::mat4& toScreen, const Quad& quad, const Color& colour, glm::vec2 rectLo,
@@ -239,6 +288,33 @@ void UiRenderer::DrawImage(const Image& image) {
       Emit(toScreen, cut, colour, lo, size, params);
     }
   }
+}
+
+void UiRenderer::DrawRawImage(const RawImage& image) {
+  const UiRect* rect = image.Layout();
+  if (!rect || !image.Picture()) return;
+  const Color colour = image.EffectiveColor();
+  if (colour.a <= 0) return;
+  const glm::mat4 toScreen = rect->GetTransform().LocalToWorld();
+  const glm::vec2 pixelsPerUnit = PixelsPerUnit(toScreen);
+  if (pixelsPerUnit.x <= 0 || pixelsPerUnit.y <= 0) return;
+  // What came before in the hierarchy is drawn first (and before an upload binds another texture),
+  // what comes after over it.
+  Flush(*stats_);
+  const GLuint texture = RawTexture(image);
+  if (!texture) return;
+
+  const glm::vec2 size = rect->Size();
+  const glm::vec2 lo = -size * rect->Pivot(), hi = lo + size;
+  // Fitted in pixels, so that the picture keeps its proportions on the screen in a scaled element.
+  const Bitmap& picture = *image.Picture();
+  const ScreenRect drawn = RawImage::Fitted({lo * pixelsPerUnit, hi * pixelsPerUnit},
+                                            glm::vec2(picture.width, picture.height), image.fit);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  Emit(toScreen, {drawn.min / pixelsPerUnit, drawn.max / pixelsPerUnit, glm::vec2(0.0f), glm::vec2(1.0f)},
+       colour, lo, size, {0.0f, -1.0f, 1.0f, 1.0f});
+  Flush(*stats_);
+  glBindTexture(GL_TEXTURE_2D, spriteTexture_.Id());
 }
 
 void UiRenderer::DrawText(const TextLabel& label) {
@@ -357,6 +433,8 @@ void UiRenderer::Draw(int width, int height, DrawStats& stats) {
     for (const Graphic* graphic : GraphicsInDrawOrder(*canvas)) {
       if (const auto* image = dynamic_cast<const Image*>(graphic))
         DrawImage(*image);
+      else if (const auto* raw = dynamic_cast<const RawImage*>(graphic))
+        DrawRawImage(*raw);
       else if (const auto* label = dynamic_cast<const TextLabel*>(graphic))
         DrawText(*label);
     }
@@ -366,7 +444,11 @@ void UiRenderer::Draw(int width, int height, DrawStats& stats) {
   // Texts that have not shown for a while leave the cache; their room comes back when it fills.
   const int64_t frame = runtime_.Time().frameCount;
   std::erase_if(placedTexts_,
-                [frame](const auto& entry) { return frame - entry.second.lastFrame > kTextKeepFrames; });
+                [frame](const auto& entry) { return frame - entry.second.lastFrame > kKeepFrames; });
+  // So do the textures of raw images that are gone or have not shown for a while.
+  std::erase_if(rawTextures_, [frame](const auto& entry) {
+    return entry.second.owner.expired() || frame - entry.second.lastFrame > kKeepFrames;
+  });
   stats_ = nullptr;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,9 @@
 namespace engine {
 
 class Canvas;
+class Component;
 class Image;
+class RawImage;
 class Runtime;
 class SpriteLibrary;
 class TextLabel;
@@ -27,20 +31,24 @@ struct UiVertex {
   glm::vec2 position;
   glm::vec2 uv;
   uint8_t colour[4];
-  glm::vec2 local;   // 0 to 1 across the image's whole rect, for pie fills
-  glm::vec4 params;  // x: 0 sprite, 1 text; y: pie fill share, or -1; z: 1 clockwise, -1 not
+  glm::vec2 local;  // 0 to 1 across the image's whole rect, for pie fills
+  // x: 0 sprite, 1 text; y: pie fill share, or -1; z: 1 clockwise, -1 not; w: 1 for a texel of
+  // straight alpha (a raw image's), 0 for a premultiplied one
+  glm::vec4 params;
 };
 static_assert(sizeof(UiVertex) == 44);
 
 // Draws the user interface over the bound framebuffer: the live particle effects, then every
-// canvas, its images and text labels in hierarchy order, camera canvases before overlay ones. Sprites are
-// painted into one atlas and texts rendered into another, so the whole user interface is usually one draw
-// call.
+// canvas, its images, raw images and text labels in hierarchy order, camera canvases before overlay ones.
+// Sprites are painted into one atlas and texts rendered into another, so the whole user interface is
+// usually one draw call; each raw image has a texture of its own and a draw call of its own between them.
 class UiRenderer {
  public:
   UiRenderer(Runtime& runtime, GlFlavour flavour);
   bool Ready() const { return ready_; }
   void Draw(int width, int height, DrawStats& stats);
+  // The textures held for raw images: one per raw image drawn lately that is still there.
+  std::size_t RawImageTextures() const;
 
  private:
   struct Placed {
@@ -52,11 +60,15 @@ class UiRenderer {
     glm::vec2 uvLo, uvHi;  // in the atlas
   };
   void DrawImage(const Image& image);
+  void DrawRawImage(const RawImage& image);
   void DrawText(const TextLabel& label);
   // The particle effects that are alive, as bursts of sparks.
   void DrawEffects();
   const Placed* Sprite(const std::string& name, const SpriteSource& source);
   const Placed* Text(const std::string& text, int pixelSize, LineAlignment lines);
+  // The texture showing the raw image's picture, uploaded when the picture changed; 0 for a picture
+  // that cannot be shown.
+  GLuint RawTexture(const RawImage& image);
   void Emit(const glm::mat4& toScreen, const Quad& quad, const Color& colour, glm::vec2 rectLo,
             glm::vec2 rectSize, const glm::vec4& params);
   void Flush(DrawStats& stats);
@@ -73,6 +85,15 @@ class UiRenderer {
     int64_t lastFrame;
   };
   std::map<std::string, CachedText, std::less<>> placedTexts_;
+  struct RawImageTexture {
+    std::weak_ptr<Component> owner;  // the texture goes when its raw image does
+    GlObject texture;
+    int width = 0, height = 0;
+    uint64_t version = 0;  // of the picture uploaded (or refused)
+    int64_t lastFrame = 0;
+  };
+  std::map<const RawImage*, RawImageTexture> rawTextures_;
+  GLint largestTexture_ = 0;
   std::vector<UiVertex> pending_;
   DrawStats* stats_ = nullptr;
   bool ready_ = false;
