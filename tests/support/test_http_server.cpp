@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -15,6 +17,7 @@
 
 #include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "test_doubles/hostile_replies.h"
 
 namespace brimlo::testing {
 namespace {
@@ -43,14 +46,15 @@ struct TestHttpServer::Impl {
   mutable std::mutex mutex;
   std::condition_variable stopped;
   bool stopping = false;
+  std::atomic<bool> stoppingStreams{false};  // read by answers that are still sending
   std::map<std::string, std::function<TestReply()>> routes;
-  std::map<std::string, int> requests;
+  std::map<std::string, std::vector<ReceivedRequest>> received;
 
   void Answer(const httplib::Request& request, httplib::Response& response) {
     std::function<TestReply()> route;
     {
       std::lock_guard lock(mutex);
-      ++requests[request.path];
+      received[request.path].push_back(Receipt(request));
       if (auto found = routes.find(request.path); found != routes.end()) route = found->second;
     }
     if (!route) {
@@ -64,9 +68,35 @@ struct TestHttpServer::Impl {
     }
     response.status = reply.status;
     for (const auto& [name, value] : reply.headers) response.set_header(name, value);
-    response.set_content(reply.body, "application/json");
+    switch (reply.delivery) {
+      case TestReply::Delivery::Whole:
+        response.set_content(reply.body, "application/json");
+        break;
+      case TestReply::Delivery::CutHalfway:
+        brimlo::doubles::ReplyCutHalfway(response, reply.body, "application/octet-stream");
+        break;
+      case TestReply::Delivery::NeverEnds:
+        brimlo::doubles::ReplyWithoutEnd(response, stoppingStreams);
+        break;
+    }
+  }
+
+  static ReceivedRequest Receipt(const httplib::Request& request) {
+    ReceivedRequest receipt{request.method, request.body, {}};
+    for (const auto& [name, value] : request.headers) {
+      std::string lower = name;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      receipt.headers.emplace_back(std::move(lower), value);
+    }
+    return receipt;
   }
 };
+
+std::string ReceivedRequest::Header(std::string_view name) const {
+  for (const auto& [key, value] : headers)
+    if (key == name) return value;
+  return "";
+}
 
 TestHttpServer::TestHttpServer(Scheme scheme) : impl_(std::make_unique<Impl>()) {
   impl_->scheme = scheme;
@@ -76,10 +106,11 @@ TestHttpServer::TestHttpServer(Scheme scheme) : impl_(std::make_unique<Impl>()) 
   } else {
     impl_->server = std::make_unique<httplib::Server>();
   }
-  impl_->server->Get(".*",
-                     [impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {
-                       impl->Answer(request, response);
-                     });
+  const auto answer = [impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {
+    impl->Answer(request, response);
+  };
+  impl_->server->Get(".*", answer);
+  impl_->server->Post(".*", answer);
   impl_->port = impl_->server->bind_to_any_port(kHost);
   if (impl_->port <= 0) throw std::runtime_error("the test server cannot bind to 127.0.0.1");
   impl_->thread = std::thread([server = impl_->server.get()] { server->listen_after_bind(); });
@@ -92,6 +123,7 @@ TestHttpServer::~TestHttpServer() {
     std::lock_guard lock(impl_->mutex);
     impl_->stopping = true;
   }
+  impl_->stoppingStreams = true;
   impl_->stopped.notify_all();
   impl_->server->stop();
   impl_->thread.join();
@@ -116,9 +148,13 @@ const std::filesystem::path& TestHttpServer::CertificateFile() const {
 }
 
 int TestHttpServer::Requests(const std::string& path) const {
+  return static_cast<int>(Received(path).size());
+}
+
+std::vector<ReceivedRequest> TestHttpServer::Received(const std::string& path) const {
   std::lock_guard lock(impl_->mutex);
-  auto found = impl_->requests.find(path);
-  return found == impl_->requests.end() ? 0 : found->second;
+  auto found = impl_->received.find(path);
+  return found == impl_->received.end() ? std::vector<ReceivedRequest>{} : found->second;
 }
 
 std::string UnusedLocalUrl(std::string_view scheme) {
