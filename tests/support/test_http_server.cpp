@@ -13,11 +13,11 @@
 #include <map>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
 
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 #include "test_doubles/hostile_replies.h"
+#include "test_doubles/server_thread.h"
 
 namespace brimlo::testing {
 namespace {
@@ -40,8 +40,7 @@ struct TestHttpServer::Impl {
   std::filesystem::path cert = dir.path() / "cert.pem";
   std::filesystem::path key = dir.path() / "key.pem";
   std::unique_ptr<httplib::Server> server;
-  std::thread thread;
-  int port = 0;
+  std::unique_ptr<brimlo::doubles::ServerThread> running;
 
   mutable std::mutex mutex;
   std::condition_variable stopped;
@@ -111,11 +110,7 @@ TestHttpServer::TestHttpServer(Scheme scheme) : impl_(std::make_unique<Impl>()) 
   };
   impl_->server->Get(".*", answer);
   impl_->server->Post(".*", answer);
-  impl_->port = impl_->server->bind_to_any_port(kHost);
-  if (impl_->port <= 0) throw std::runtime_error("the test server cannot bind to 127.0.0.1");
-  impl_->thread = std::thread([server = impl_->server.get()] { server->listen_after_bind(); });
-  // stop() is only heard once the loop runs.
-  while (!impl_->server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  impl_->running = std::make_unique<brimlo::doubles::ServerThread>(*impl_->server);
 }
 
 TestHttpServer::~TestHttpServer() {
@@ -125,8 +120,7 @@ TestHttpServer::~TestHttpServer() {
   }
   impl_->stoppingStreams = true;
   impl_->stopped.notify_all();
-  impl_->server->stop();
-  impl_->thread.join();
+  impl_->running->Stop();
 }
 
 void TestHttpServer::Route(const std::string& path, std::function<TestReply()> reply) {
@@ -140,7 +134,7 @@ void TestHttpServer::Route(const std::string& path, TestReply reply) {
 
 std::string TestHttpServer::Url(std::string_view path) const {
   return std::string(impl_->scheme == Scheme::Https ? "https" : "http") + "://" + kHost + ":" +
-         std::to_string(impl_->port) + std::string(path);
+         std::to_string(impl_->running->Port()) + std::string(path);
 }
 
 const std::filesystem::path& TestHttpServer::CertificateFile() const {
