@@ -152,6 +152,8 @@ std::optional<HeaderList> CurlHeaders(const HttpHeaders* headers) {
 
 // The facts of the final answer, as its headers told them.
 void ReadAnswer(CURL* h, Outcome& outcome) {
+  outcome.contentLength.reset();  // a redirect's own length or wait says nothing of the final answer
+  outcome.retryAfter.reset();
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &outcome.status);
   curl_off_t length = -1;
   if (curl_easy_getinfo(h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0)
