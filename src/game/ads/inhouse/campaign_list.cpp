@@ -16,7 +16,7 @@ using engine::json::Value;
 
 // A list is five levels deep (answer, result, campaign, arrImages, element); anything much deeper is
 // no campaign list.
-const engine::json::InputLimits kListLimits{.maxBytes = std::size_t{1} << 20, .maxDepth = 16};
+const engine::json::InputLimits kListLimits{.maxBytes = kMaxCampaignListBytes, .maxDepth = 16};
 
 // The answer's status code, read as a record so that a code of the wrong type only keeps 0.
 struct ListCode {
