@@ -6,15 +6,18 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
 
 #include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "test_doubles/hostile_replies.h"
+#include "test_doubles/server_thread.h"
 
 namespace brimlo::testing {
 namespace {
@@ -37,20 +40,20 @@ struct TestHttpServer::Impl {
   std::filesystem::path cert = dir.path() / "cert.pem";
   std::filesystem::path key = dir.path() / "key.pem";
   std::unique_ptr<httplib::Server> server;
-  std::thread thread;
-  int port = 0;
+  std::unique_ptr<brimlo::doubles::ServerThread> running;
 
   mutable std::mutex mutex;
   std::condition_variable stopped;
   bool stopping = false;
+  std::atomic<bool> stoppingStreams{false};  // read by answers that are still sending
   std::map<std::string, std::function<TestReply()>> routes;
-  std::map<std::string, int> requests;
+  std::map<std::string, std::vector<ReceivedRequest>> received;
 
   void Answer(const httplib::Request& request, httplib::Response& response) {
     std::function<TestReply()> route;
     {
       std::lock_guard lock(mutex);
-      ++requests[request.path];
+      received[request.path].push_back(Receipt(request));
       if (auto found = routes.find(request.path); found != routes.end()) route = found->second;
     }
     if (!route) {
@@ -64,9 +67,35 @@ struct TestHttpServer::Impl {
     }
     response.status = reply.status;
     for (const auto& [name, value] : reply.headers) response.set_header(name, value);
-    response.set_content(reply.body, "application/json");
+    switch (reply.delivery) {
+      case TestReply::Delivery::Whole:
+        response.set_content(reply.body, "application/json");
+        break;
+      case TestReply::Delivery::CutHalfway:
+        brimlo::doubles::ReplyCutHalfway(response, reply.body, "application/octet-stream");
+        break;
+      case TestReply::Delivery::NeverEnds:
+        brimlo::doubles::ReplyWithoutEnd(response, stoppingStreams);
+        break;
+    }
+  }
+
+  static ReceivedRequest Receipt(const httplib::Request& request) {
+    ReceivedRequest receipt{request.method, request.body, {}};
+    for (const auto& [name, value] : request.headers) {
+      std::string lower = name;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      receipt.headers.emplace_back(std::move(lower), value);
+    }
+    return receipt;
   }
 };
+
+std::string ReceivedRequest::Header(std::string_view name) const {
+  for (const auto& [key, value] : headers)
+    if (key == name) return value;
+  return "";
+}
 
 TestHttpServer::TestHttpServer(Scheme scheme) : impl_(std::make_unique<Impl>()) {
   impl_->scheme = scheme;
@@ -76,15 +105,12 @@ TestHttpServer::TestHttpServer(Scheme scheme) : impl_(std::make_unique<Impl>()) 
   } else {
     impl_->server = std::make_unique<httplib::Server>();
   }
-  impl_->server->Get(".*",
-                     [impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {
-                       impl->Answer(request, response);
-                     });
-  impl_->port = impl_->server->bind_to_any_port(kHost);
-  if (impl_->port <= 0) throw std::runtime_error("the test server cannot bind to 127.0.0.1");
-  impl_->thread = std::thread([server = impl_->server.get()] { server->listen_after_bind(); });
-  // stop() is only heard once the loop runs.
-  while (!impl_->server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const auto answer = [impl = impl_.get()](const httplib::Request& request, httplib::Response& response) {
+    impl->Answer(request, response);
+  };
+  impl_->server->Get(".*", answer);
+  impl_->server->Post(".*", answer);
+  impl_->running = std::make_unique<brimlo::doubles::ServerThread>(*impl_->server);
 }
 
 TestHttpServer::~TestHttpServer() {
@@ -92,9 +118,9 @@ TestHttpServer::~TestHttpServer() {
     std::lock_guard lock(impl_->mutex);
     impl_->stopping = true;
   }
+  impl_->stoppingStreams = true;
   impl_->stopped.notify_all();
-  impl_->server->stop();
-  impl_->thread.join();
+  impl_->running->Stop();
 }
 
 void TestHttpServer::Route(const std::string& path, std::function<TestReply()> reply) {
@@ -108,7 +134,7 @@ void TestHttpServer::Route(const std::string& path, TestReply reply) {
 
 std::string TestHttpServer::Url(std::string_view path) const {
   return std::string(impl_->scheme == Scheme::Https ? "https" : "http") + "://" + kHost + ":" +
-         std::to_string(impl_->port) + std::string(path);
+         std::to_string(impl_->running->Port()) + std::string(path);
 }
 
 const std::filesystem::path& TestHttpServer::CertificateFile() const {
@@ -116,9 +142,13 @@ const std::filesystem::path& TestHttpServer::CertificateFile() const {
 }
 
 int TestHttpServer::Requests(const std::string& path) const {
+  return static_cast<int>(Received(path).size());
+}
+
+std::vector<ReceivedRequest> TestHttpServer::Received(const std::string& path) const {
   std::lock_guard lock(impl_->mutex);
-  auto found = impl_->requests.find(path);
-  return found == impl_->requests.end() ? 0 : found->second;
+  auto found = impl_->received.find(path);
+  return found == impl_->received.end() ? std::vector<ReceivedRequest>{} : found->second;
 }
 
 std::string UnusedLocalUrl(std::string_view scheme) {

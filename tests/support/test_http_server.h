@@ -12,14 +12,36 @@ namespace brimlo::testing {
 // What the test server answers to one request.
 struct TestReply {
   using Headers = std::vector<std::pair<std::string, std::string>>;
+  // How the body goes out.
+  enum class Delivery {
+    Whole,       // with its length
+    CutHalfway,  // with its whole length announced, but only half sent before the connection closes
+    NeverEnds,   // in place of the body, a few bytes every few milliseconds, no length and no end
+  };
 
-  TestReply(int status = 200, std::string body = "", Headers headers = {}, double delaySeconds = 0)
-      : status(status), body(std::move(body)), headers(std::move(headers)), delaySeconds(delaySeconds) {}
+  TestReply(int status = 200, std::string body = "", Headers headers = {}, double delaySeconds = 0,
+            Delivery delivery = Delivery::Whole)
+      : status(status),
+        body(std::move(body)),
+        headers(std::move(headers)),
+        delaySeconds(delaySeconds),
+        delivery(delivery) {}
 
   int status;
   std::string body;
   Headers headers;
   double delaySeconds;  // before answering; cut short when the server stops
+  Delivery delivery;
+};
+
+// A request as the server received it.
+struct ReceivedRequest {
+  std::string method;
+  std::string body;
+  TestReply::Headers headers;  // names in lower case
+
+  // The value of the named header (lower case), or "" when it was not sent.
+  std::string Header(std::string_view name) const;
 };
 
 // An HTTP or HTTPS server on 127.0.0.1 at a free port, running until destroyed. The HTTPS one uses
@@ -33,13 +55,15 @@ class TestHttpServer {
   TestHttpServer(const TestHttpServer&) = delete;
   TestHttpServer& operator=(const TestHttpServer&) = delete;
 
-  // Answers GET requests for the path; an unknown path answers 404.
+  // Answers GET and POST requests for the path; an unknown path answers 404.
   void Route(const std::string& path, std::function<TestReply()> reply);
   void Route(const std::string& path, TestReply reply);
   std::string Url(std::string_view path) const;
   // The certificate to trust (HTTPS only).
   const std::filesystem::path& CertificateFile() const;
   int Requests(const std::string& path) const;
+  // The requests for the path so far, in order.
+  std::vector<ReceivedRequest> Received(const std::string& path) const;
 
  private:
   struct Impl;

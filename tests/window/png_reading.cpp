@@ -1,21 +1,16 @@
 #include "png_reading.h"
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb/stb_image.h>
-
-#include <cstring>
+#include "engine/media/image_file.h"
 
 namespace brimlo::testing {
 
 engine::Bitmap ReadPng(const std::filesystem::path& path) {
-  int width = 0, height = 0, channels = 0;
-  stbi_uc* pixels = stbi_load(path.string().c_str(), &width, &height, &channels, 4);
-  if (!pixels) return {};
-  engine::Bitmap picture(width, height);
-  std::memcpy(picture.pixels.data(), pixels, picture.pixels.size());
-  stbi_image_free(pixels);
-  return picture;
+  // The game's own decoder, with room for any screenshot.
+  engine::ImageLimits limits;
+  limits.maxSide = 16384;
+  limits.maxFileBytes = std::size_t{1} << 30;
+  engine::DecodedImage decoded = engine::DecodeImageFile(path, limits);
+  return decoded.bitmap ? std::move(*decoded.bitmap) : engine::Bitmap{};
 }
 
 }  // namespace brimlo::testing

@@ -261,6 +261,12 @@ class FieldWriter {
 
 }  // namespace detail
 
+// The value of an object's key, matched as record fields match theirs (ASCII letter case aside, the
+// last of repeated keys), or nullptr: for the parts of a document that are no plain record.
+inline const Value* FindKey(const Value& object, std::string_view name) {
+  return detail::FindKeyIgnoringCase(object, name);
+}
+
 template <Record T, std::same_as<Value> V>
 bool ReadRecord(const V& value, T& out) {
   if (!value.is_object()) {

@@ -1,9 +1,8 @@
 #include "game/ads/ads_data_file.h"
 
 #include "engine/platform/json_record.h"
-#include "engine/platform/regular_file.h"
 #include "game/ads/binary_string_record.h"
-#include "game/ads/durable_file.h"
+#include "game/ads/string_record_file.h"
 
 namespace brimlo {
 namespace {
@@ -11,10 +10,7 @@ namespace {
 // The JSON reader takes no more than this, so a larger string is refused before it is copied.
 const std::size_t kMaxTextBytes = engine::json::InputLimits{}.maxBytes;
 
-}  // namespace
-
-AdsDataFileRead ParseAdsDataFile(std::string_view bytes) {
-  DecodedStringRecord record = DecodeBinaryStringRecord(bytes, kMaxTextBytes);
+AdsDataFileRead FromRecord(DecodedStringRecord record) {
   if (!record.text) return {std::nullopt, std::move(record.error)};
   AdsDataCollection collection;
   if (!engine::json::ReadRecord(*record.text, collection))
@@ -22,15 +18,16 @@ AdsDataFileRead ParseAdsDataFile(std::string_view bytes) {
   return {std::move(collection), {}};
 }
 
+}  // namespace
+
+AdsDataFileRead ParseAdsDataFile(std::string_view bytes) {
+  return FromRecord(DecodeBinaryStringRecord(bytes, kMaxTextBytes));
+}
+
 AdsDataFileRead ReadAdsDataFile(const std::filesystem::path& file) {
-  std::string bytes;
-  std::string error;
-  // Only the first record counts, so nothing beyond the largest one is ever read. The file is the
-  // game's own: a link or anything but a regular file in its place is refused, and then replaced.
-  if (!engine::ReadRegularFileHead(file, MaxBinaryStringRecordBytes(kMaxTextBytes), engine::Symlinks::Refuse,
-                                   bytes, error))
-    return {std::nullopt, error};
-  return ParseAdsDataFile(bytes);
+  // Only the first record counts; a link or anything but a regular file in its place is refused, and
+  // then replaced.
+  return FromRecord(ReadStringRecordFile(file, kMaxTextBytes));
 }
 
 std::string FormatAdsDataFile(const AdsDataCollection& collection) {
@@ -39,7 +36,7 @@ std::string FormatAdsDataFile(const AdsDataCollection& collection) {
 
 bool WriteAdsDataFile(const std::filesystem::path& file, const AdsDataCollection& collection,
                       std::string& error) {
-  return ReplaceFileDurably(file, FormatAdsDataFile(collection), error);
+  return WriteStringRecordFile(file, engine::json::WriteRecord(collection), error);
 }
 
 }  // namespace brimlo

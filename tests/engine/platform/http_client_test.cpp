@@ -3,16 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "engine/platform/log.h"
+#include "support/temp_dir.h"
 #include "support/test_http_server.h"
 
 namespace engine {
 namespace {
 
+using brimlo::testing::ReceivedRequest;
+using brimlo::testing::TempDir;
 using brimlo::testing::TestHttpServer;
 using brimlo::testing::TestReply;
+using Delivery = TestReply::Delivery;
 
 HttpOptions Trusting(const TestHttpServer& server) {
   HttpOptions options;
@@ -141,6 +148,161 @@ TEST(HttpClient, ATransferIsCancelledFromAnotherThread) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
   EXPECT_TRUE(got.cancelled);
   EXPECT_FALSE(got.Ok());
+}
+
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(HttpClient, PostSendsTheBodyAsGivenWithTheHeaders) {
+  TestHttpServer https;
+  https.Route("/update", TestReply{201, "noted"});
+  const std::string body("{\"a\":\0}", 7);  // a zero byte is part of it, not its end
+  const HttpResponse posted =
+      HttpClient(Trusting(https))
+          .Post(https.Url("/update"), body, {{"Content-Type", "application/json"}, {"X-Game", "brimlo"}});
+  EXPECT_TRUE(posted.Ok()) << posted.error;
+  EXPECT_EQ(posted.status, 201);
+  EXPECT_EQ(posted.body, "noted");
+  const auto received = https.Received("/update");
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].method, "POST");
+  EXPECT_EQ(received[0].body, body);
+  EXPECT_EQ(received[0].Header("content-type"), "application/json");
+  EXPECT_EQ(received[0].Header("x-game"), "brimlo");
+}
+
+TEST(HttpClient, ARedirectedPostIsRepeatedOnlyFor307And308) {
+  TestHttpServer https;
+  https.Route("/target", TestReply{200, "here"});
+  for (const int status : {301, 302, 303, 307, 308})
+    https.Route("/" + std::to_string(status), TestReply{status, "", {{"Location", "/target"}}});
+  const HttpClient client(Trusting(https));
+  for (const int status : {301, 302, 303, 307, 308}) {
+    const bool repeated = status >= 307;
+    EXPECT_EQ(client.Post(https.Url("/" + std::to_string(status)), "data", {}).body, "here") << status;
+    const ReceivedRequest target = https.Received("/target").back();
+    EXPECT_EQ(target.method, repeated ? "POST" : "GET") << status;
+    EXPECT_EQ(target.body, repeated ? "data" : "") << status;
+  }
+}
+
+// A download that ends Ok lands whole in its file; every other one leaves no file behind.
+class HttpDownloadTest : public ::testing::Test {
+ protected:
+  HttpDownloadTest() {
+    https.Route("/media.mp4", TestReply{200, kMedia});
+    https.Route("/over", TestReply{200, std::string(1001, 'x')});
+    https.Route("/cut", TestReply{200, kMedia, {}, 0, Delivery::CutHalfway});
+    https.Route("/endless", TestReply{200, "", {}, 0, Delivery::NeverEnds});
+    https.Route("/loop", TestReply{302, "", {{"Location", "/loop"}}});
+    https.Route("/to-file", TestReply{302, "", {{"Location", "file:///etc/passwd"}}});
+    https.Route("/to-http", TestReply{302, "", {{"Location", http.Url("/media.mp4")}}});
+    https.Route("/gone", TestReply{404, "not here"});
+    http.Route("/media.mp4", TestReply{200, kMedia});
+  }
+
+  HttpOptions Options() const { return Trusting(https); }
+
+  static inline const std::string kMedia = std::string(5000, 'm') + "end";
+  TestHttpServer https;
+  TestHttpServer http{TestHttpServer::Scheme::Http};
+  TempDir dir;
+  std::filesystem::path file = dir.path() / "media.mp4.part";
+};
+
+TEST_F(HttpDownloadTest, LandsWholeForThisUserAlone) {
+  const HttpDownload download = HttpClient(Options()).Download(https.Url("/media.mp4"), file);
+  EXPECT_TRUE(download.Ok()) << download.error;
+  EXPECT_EQ(download.status, 200);
+  EXPECT_EQ(download.bytes, kMedia.size());
+  EXPECT_EQ(download.contentLength, kMedia.size());
+  EXPECT_EQ(Contents(file), kMedia);
+  EXPECT_EQ(std::filesystem::status(file).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(HttpDownloadTest, OneThatFailsLeavesNoFile) {
+  const auto withOptions = [this](auto adjust) {
+    HttpOptions options = Options();
+    adjust(options);
+    return options;
+  };
+  const HttpOptions plain = Options();
+  const HttpOptions capped = withOptions([](HttpOptions& o) { o.maxBodyBytes = 1000; });
+  const HttpOptions slowest = withOptions([](HttpOptions& o) {
+    o.lowSpeedBytesPerSecond = 100000;
+    o.lowSpeedSeconds = 1;
+  });
+  const HttpOptions shortLived = withOptions([](HttpOptions& o) { o.totalTimeoutSeconds = 0.3; });
+  const HttpOptions httpsOnly = withOptions([](HttpOptions& o) { o.httpsOnly = true; });
+  struct Case {
+    const char* path;
+    const HttpOptions& options;
+    const char* error;  // a part of it; "" for none
+    long status;
+  } cases[] = {
+      {"/over", capped, "over the limit of 1000 bytes", 200},
+      {"/endless", capped, "over the limit of 1000 bytes", 200},  // no length announced
+      {"/cut", plain, "cut short: 2501 of 5003 bytes", 200},
+      {"/endless", slowest, "", 200},
+      {"/endless", shortLived, "", 200},
+      {"/loop", plain, "more than 3 redirects", 302},
+      {"/to-file", plain, "a redirect to a file: address", 302},
+      {"/to-http", httpsOnly, "a redirect from https to http://127.0.0.1", 302},
+      {"/gone", plain, "", 404},
+  };
+  for (const Case& c : cases) {
+    const HttpDownload download = HttpClient(c.options).Download(https.Url(c.path), file);
+    EXPECT_FALSE(download.Ok()) << c.path;
+    EXPECT_EQ(download.status, c.status) << c.path;
+    if (c.status == 200) {
+      EXPECT_FALSE(download.error.empty()) << c.path;
+    }
+    EXPECT_NE(download.error.find(c.error), std::string::npos) << c.path << ": " << download.error;
+    EXPECT_FALSE(std::filesystem::exists(file)) << c.path;
+  }
+  EXPECT_TRUE(HttpClient(plain).Download(https.Url("/gone"), file).error.empty())
+      << "an error status is told by the status";
+  EXPECT_EQ(https.Requests("/loop"), 4) << "the first request and three redirects";
+  EXPECT_EQ(http.Requests("/media.mp4"), 0) << "the plain-http address is never asked";
+}
+
+TEST_F(HttpDownloadTest, NeverWritesOverAFileOrThroughALink) {
+  const std::filesystem::path target = dir.path() / "target";
+  std::ofstream(target) << "mine";
+  std::filesystem::copy_file(target, file);
+  const std::filesystem::path link = dir.path() / "link";
+  std::filesystem::create_symlink(target, link);
+  for (const auto& existing : {file, link}) {
+    const HttpDownload download = HttpClient(Options()).Download(https.Url("/media.mp4"), existing);
+    EXPECT_FALSE(download.Ok()) << existing;
+    EXPECT_NE(download.error.find("cannot create"), std::string::npos) << download.error;
+    EXPECT_EQ(Contents(existing), "mine") << existing;
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(https.Requests("/media.mp4"), 0) << "nothing is fetched without a place to put it";
+}
+
+TEST(HttpClient, HttpsOnlyRefusesPlainHttpButToThisDevice) {
+  HttpOptions options;
+  options.httpsOnly = true;
+  const HttpClient client(options);
+  log::Capture lines;
+  const HttpResponse refused = client.Get("http://example.invalid/api?appId=SECRETKEY");
+  EXPECT_FALSE(refused.Ok());
+  EXPECT_EQ(refused.status, 0);
+  EXPECT_NE(refused.error.find("plain http to example.invalid"), std::string::npos) << refused.error;
+  ASSERT_EQ(lines.Lines().size(), 1u);
+  EXPECT_TRUE(lines.Contains("[warning] Refused an HTTP transfer: plain http to example.invalid"));
+  EXPECT_FALSE(lines.Contains("SECRETKEY")) << "the query carries the game's key";
+
+  TestHttpServer local(TestHttpServer::Scheme::Http);
+  local.Route("/a", TestReply{200, "near"});
+  const HttpResponse near = client.Get(local.Url("/a"));
+  EXPECT_TRUE(near.Ok()) << near.error;
+  EXPECT_EQ(near.body, "near");
 }
 
 TEST(RetryAfterSeconds, ReadsSecondsAndDatesAndRefusesTheRest) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +11,8 @@ namespace brimlo {
 
 // The cache file of the campaign list, in the data folder.
 inline constexpr const char* kCampaignCacheFileName = "ads_inhouse_data.dat";
+// The longest text read as a campaign list, and so the largest list a cache holds.
+inline constexpr std::size_t kMaxCampaignListBytes = std::size_t{1} << 20;
 
 struct CampaignListRead {
   std::optional<AdsCampaignCollection> collection;  // set when the text was a campaign list

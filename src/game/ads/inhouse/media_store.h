@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,8 @@ class MediaStore {
  private:
   std::filesystem::path folder_;
   MediaLimits limits_;
+  // The unsafe names already logged; a store is used on the game thread only.
+  mutable std::set<std::string> reportedNames_;
 };
 
 }  // namespace brimlo
