@@ -56,8 +56,4 @@ void QivoAdsIcon::SetOpacity(float alpha) {
   if (adsImageBorder) adsImageBorder->color = white;
 }
 
-void QivoAdsIcon::OnClickAds() {
-  followed_.Follow(adsData, urlOpener);
-}
-
 }  // namespace brimlo

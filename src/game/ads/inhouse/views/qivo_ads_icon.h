@@ -1,15 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <string>
 
-#include "engine/platform/url_opener.h"
-#include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
-#include "game/ads/inhouse/ads_campaign.h"
-#include "game/ads/inhouse/views/followed_ad.h"
+#include "game/ads/inhouse/views/followable_ad.h"
 
 namespace brimlo {
 
@@ -17,32 +13,24 @@ namespace brimlo {
 // while it is shown (so it waits on while an in-house ad holds the game), then shows one icon image
 // picked at random, framed by its border, and reports it shown. With no icon cached, or one that
 // cannot be decoded, it hides itself instead. Pressing it follows the ad.
-class QivoAdsIcon : public engine::Component {
+class QivoAdsIcon : public FollowableAd {
  public:
-  AdsElement adsData;
   engine::Ref<engine::RawImage> adsImage;
   engine::Ref<engine::Image> adsImageBorder;
   engine::Ref<engine::Button> btnIcon;
   int32_t delay = 10;
-  // The program that opens the campaign's link.
-  std::string urlOpener = engine::kDefaultUrlOpener;
 
-  void OnClickAds();
-  bool ShouldUpdateAdsStatus() const { return followed_.shouldUpdateAdsStatus; }
   // Whether the delay is over and an icon shows.
   bool Shown() const { return shown_; }
 
  protected:
   void Start() override;
   void Update() override;
-  void OnApplicationPause(bool paused) override { followed_.ApplicationPaused(paused); }
-  void OnApplicationFocus(bool focused) override { followed_.ApplicationFocused(focused); }
 
  private:
   void SetOpacity(float alpha);
   void ShowOne();
 
-  FollowedAd followed_;
   double waited_ = 0;
   bool decided_ = false;
   bool shown_ = false;

@@ -6,7 +6,6 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/input/key_input.h"
 #include "engine/platform/log.h"
 #include "engine/scene/guarded.h"
 #include "engine/scene/runtime.h"
@@ -28,9 +27,7 @@ void QivoVideoAds::Init(AdsElement element, std::function<void()> reward, std::f
 }
 
 void QivoVideoAds::Start() {
-  hold_.Hold(GetRuntime());
-  // The back key is read from the first frame on.
-  GetRuntime().Module<engine::KeyInput>();
+  Open();
   openedAt_ = GetRuntime().Time().realTime;
   OpenVideo();
   StartRoutine(DelayEnableBtn());
@@ -78,7 +75,7 @@ engine::Routine QivoVideoAds::DelayEnableBtn() {
 void QivoVideoAds::Update() {
   ShowPicture();
   const bool closable = closeBtn && closeBtn->ActiveInHierarchy();
-  if (closable && GetRuntime().Module<engine::KeyInput>().PressedThisFrame(engine::Key::Back)) OnClickClose();
+  if (closable && BackPressed()) OnClickClose();
 }
 
 void QivoVideoAds::ShowPicture() {
@@ -89,18 +86,11 @@ void QivoVideoAds::ShowPicture() {
   videoPlayer->SetPicture(std::make_shared<const engine::Bitmap>(*picture));
 }
 
-void QivoVideoAds::OnClickAds() {
-  followed_.Follow(adsData, urlOpener);
-}
-
 void QivoVideoAds::OnClickClose() {
-  if (closed_) return;
-  closed_ = true;
-  GetRuntime().Destroy(Object());
-  video_.reset();
   // The game is put back before the callbacks, so that one showing the next ad holds the game in
   // its turn.
-  hold_.Release(GetRuntime());
+  if (!TakeDown()) return;
+  video_.reset();
   const bool rewarded = eslapseTime > waitTime - 1;
   if (auto paid = std::exchange(rewarded ? onCloseAndReward : onClose, {}))
     engine::Guarded("Closing the in-house video", Object().Name(), paid);
@@ -112,7 +102,7 @@ void QivoVideoAds::OnDestroy() {
   // Destroyed while up (the game quits), the game is let go without paying anyone.
   onCloseAndReward = nullptr;
   onClose = nullptr;
-  hold_.Release(GetRuntime());
+  FullScreenInhouseAd::OnDestroy();
 }
 
 }  // namespace brimlo

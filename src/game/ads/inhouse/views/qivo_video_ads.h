@@ -1,21 +1,17 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "engine/audio/audio_source.h"
 #include "engine/media/video_file.h"
-#include "engine/platform/url_opener.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/component.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text_label.h"
 #include "game/ads/inhouse/ads_campaign.h"
-#include "game/ads/inhouse/views/followed_ad.h"
-#include "game/ads/inhouse/views/inhouse_ad_hold.h"
+#include "game/ads/inhouse/views/full_screen_inhouse_ad.h"
 
 namespace brimlo {
 
@@ -24,11 +20,10 @@ namespace brimlo {
 // show, and closing pays the reward. The video plays from its own real-time clock, with its sound
 // under the player's sound switch; a file that is missing or cannot be played shows nothing, and
 // the countdown and the reward go on. The back key closes it once its close control shows.
-class QivoVideoAds : public engine::Component {
+class QivoVideoAds : public FullScreenInhouseAd {
  public:
   static constexpr float kWaitSeconds = 7;
 
-  AdsElement adsData;
   engine::Ref<engine::RawImage> videoPlayer;
   engine::Ref<engine::AudioSource> videoSound;
   engine::Ref<engine::SceneObject> closeBtn;
@@ -39,39 +34,29 @@ class QivoVideoAds : public engine::Component {
   std::function<void()> onCloseAndReward;
   float eslapseTime = 0;
   float waitTime = kWaitSeconds;
-  // The program that opens the campaign's link.
-  std::string urlOpener = engine::kDefaultUrlOpener;
 
   // A copy of the template on the in-house ads' canvas, showing the element.
   static QivoVideoAds* Spawn(const engine::Prefab& videoTemplate, AdsElement element,
                              std::function<void()> onCloseAndReward, std::function<void()> onClose);
   void Init(AdsElement element, std::function<void()> onCloseAndReward, std::function<void()> onClose);
 
-  // The follow control: opens the campaign's link.
-  void OnClickAds();
   // Takes the view down and pays the reward when more than six seconds were counted (else runs
   // onClose); once only.
   void OnClickClose();
-  bool ShouldUpdateAdsStatus() const { return followed_.shouldUpdateAdsStatus; }
 
  protected:
   void Start() override;
   void Update() override;
   void OnDestroy() override;
-  void OnApplicationPause(bool paused) override { followed_.ApplicationPaused(paused); }
-  void OnApplicationFocus(bool focused) override { followed_.ApplicationFocused(focused); }
 
  private:
   engine::Routine DelayEnableBtn();
   void OpenVideo();
   void ShowPicture();
 
-  InhouseAdHold hold_;
-  FollowedAd followed_;
   std::unique_ptr<engine::VideoFile> video_;
   long shownFrame_ = -1;
   double openedAt_ = 0;
-  bool closed_ = false;
 };
 
 }  // namespace brimlo
