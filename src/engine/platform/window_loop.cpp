@@ -15,6 +15,7 @@ int64_t WindowLoop::Run(Runtime& runtime, WindowBackend& window, bool* screensho
   int64_t run = 0;
   bool written = false;
   Renderer& renderer = window.GetRenderer();
+  runtime.Time().framesFollowWallClock = !fixedSteps;
   while (!runtime.QuitRequested() && (!frames || run < *frames)) {
     window.PumpEvents();
     if (window.CloseRequested() || QuitSignalled()) break;

@@ -16,6 +16,9 @@ struct GameTime {
   int maxFixedStepsPerFrame = 5;
   int targetFrameRate = 60;  // frame-rate cap of the window; headless runs ignore it
   int64_t frameCount = 0;    // frames begun; a wait begun in frame N ends in frame N + 1 at the earliest
+  // Whether frames follow the wall clock (a window played live) rather than fixed steps run as fast
+  // as the machine allows (headless runs, screenshots), where work must not race ahead on threads.
+  bool framesFollowWallClock = false;
 };
 
 }  // namespace engine

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/platform/device_info.h"
@@ -15,35 +12,13 @@
 #include "game/services/sound/sound_controller.h"
 #include "game/ui/panels_fixture.h"
 #include "game/ui/setting_panel.h"
-#include "support/temp_dir.h"
+#include "support/fake_url_opener.h"
 
 namespace brimlo {
 namespace {
 
+using testing::FakeOpener;
 using testing::PanelsFixture;
-
-// A link opener that writes the arguments it was given, one per line, to a file beside itself.
-struct FakeOpener {
-  testing::TempDir dir;
-  std::filesystem::path program = dir.path() / "open-link";
-  std::filesystem::path written = dir.path() / "opened";
-
-  FakeOpener() {
-    std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << written.string()
-                           << ".part\" && mv \"" << written.string() << ".part\" \"" << written.string()
-                           << "\"\n";
-    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
-  }
-  // The arguments of the one run, once it has written them.
-  std::vector<std::string> Arguments() const {
-    for (int i = 0; i < 500 && !std::filesystem::exists(written); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::ifstream in(written);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-  }
-};
 
 struct SettingsPanel : PanelsFixture {
   FakeOpener opener;
