@@ -15,6 +15,7 @@
 #include "engine/platform/window_backend.h"
 #include "engine/platform/window_loop.h"
 #include "engine/scene/runtime.h"
+#include "game/ads/inhouse/cross_promo_settings.h"
 #include "game/ads/network/ad_network_settings.h"
 #include "game/autoplay/auto_player.h"
 #include "game/content/looks.h"
@@ -67,9 +68,13 @@ std::shared_ptr<engine::PlatformServices> OpenPlatform(const Options& options,
   RemoteConfigSource::DeclareSettings(settings);
   SettingPanel::DeclareSettings(settings);
   AdNetworkSettings::DeclareSettings(settings);
+  CrossPromoSettings::DeclareSettings(settings);
   if (options.settingsFile && !settings.LoadFile(*options.settingsFile, true)) return nullptr;
   if (options.remoteConfig) settings.SetOverride(RemoteConfigSource::kLocationSetting, *options.remoteConfig);
-  if (options.offline) settings.SetOverride(RemoteConfigSource::kLocationSetting, "");
+  if (options.offline) {
+    settings.SetOverride(RemoteConfigSource::kLocationSetting, "");
+    settings.SetOverride(CrossPromoSettings::kOffline, true);
+  }
   return std::make_shared<engine::PlatformServices>(folder, std::move(settings));
 }
 

@@ -16,8 +16,10 @@ namespace {
 // Notes what the application tells components.
 struct Listener : engine::Component {
   std::vector<bool> pauses;
+  std::vector<bool> focus;
   int quits = 0;
   void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+  void OnApplicationFocus(bool focused) override { focus.push_back(focused); }
   void OnApplicationQuit() override { ++quits; }
 };
 
@@ -111,6 +113,14 @@ TEST_F(WindowEvents, MinimisingOrGoingToTheBackgroundPausesOnceAndComingBackResu
   window->Handle(WindowEvent(SDL_WINDOWEVENT_RESTORED));
   window->Handle(WindowEvent(SDL_WINDOWEVENT_SHOWN));
   EXPECT_EQ(listener->pauses, (std::vector<bool>{true, false}));
+}
+
+TEST_F(WindowEvents, LosingAndRegainingTheFocusIsToldWithoutPausing) {
+  runtime.Frame(1.0 / 60);
+  window->Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  window->Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  EXPECT_EQ(listener->focus, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(listener->pauses.empty());
 }
 
 TEST_F(WindowEvents, ClosingTheWindowEndsTheLoopAsAQuit) {

@@ -25,6 +25,9 @@ double DurationOf(const ffmpeg::StreamDecoder& decoder) {
 
 struct VideoPictures::Converter {
   ffmpeg::Frame frame{av_frame_alloc()};
+  // The scaler writes whole blocks past a row's end at widths that are not a multiple of its block,
+  // so it writes into FFmpeg's own aligned and padded buffer, which is copied out row by row.
+  ffmpeg::Frame rgba{av_frame_alloc()};
   ffmpeg::Scaler scaler;
 };
 
@@ -95,10 +98,23 @@ std::optional<TimedPicture> VideoPictures::Convert() {
     failed_ = true;
     return std::nullopt;
   }
+  AVFrame& rgba = *converter_->rgba;
+  if (!rgba.data[0]) {
+    rgba.format = AV_PIX_FMT_RGBA;
+    rgba.width = width_;
+    rgba.height = height_;
+    if (av_frame_get_buffer(&rgba, 64) < 0) {
+      log::Warning("No memory for the pictures of the video {}", decoder_->File().filename().string());
+      failed_ = true;
+      return std::nullopt;
+    }
+  }
+  sws_scale(converter_->scaler.get(), frame.data, frame.linesize, 0, frame.height, rgba.data, rgba.linesize);
   TimedPicture picture{seconds, Bitmap(width_, height_)};
-  uint8_t* rows[4] = {picture.bitmap.pixels.data(), nullptr, nullptr, nullptr};
-  const int strides[4] = {width_ * 4, 0, 0, 0};
-  sws_scale(converter_->scaler.get(), frame.data, frame.linesize, 0, frame.height, rows, strides);
+  const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
+  for (int y = 0; y < height_; ++y)
+    std::copy_n(rgba.data[0] + static_cast<std::ptrdiff_t>(y) * rgba.linesize[0], rowBytes,
+                picture.bitmap.At(0, y));
   lastSeconds_ = seconds;
   return picture;
 }

@@ -3,32 +3,40 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
-#include <cctype>
-#include <fstream>
+#include <random>
 
 #include <fmt/format.h>
+
+#include "engine/platform/log.h"
+#include "engine/platform/preference_store.h"
 
 namespace engine::device {
 namespace {
 
-constexpr std::size_t kMachineIdDigits = 32;
+constexpr std::size_t kIdDigits = 32;
 
-bool IsMachineId(const std::string& text) {
-  return text.size() == kMachineIdDigits && std::all_of(text.begin(), text.end(), [](char c) {
-           return std::isxdigit(static_cast<unsigned char>(c));
+bool IsDeviceId(const std::string& text) {
+  return text.size() == kIdDigits && std::all_of(text.begin(), text.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
          });
+}
+
+std::string NewDeviceId() {
+  std::random_device entropy;  // the system's random source
+  std::string id;
+  while (id.size() < kIdDigits) id += fmt::format("{:08x}", static_cast<uint32_t>(entropy()));
+  return id.substr(0, kIdDigits);
 }
 
 }  // namespace
 
-std::string UniqueIdentifier() {
-  for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
-    std::ifstream in(file);
-    std::string id;
-    // Only the first line is read, and only a well-formed id is taken.
-    if (std::getline(in, id) && IsMachineId(id)) return id;
-  }
-  return "unknown";
+std::string UniqueIdentifier(PreferenceStore& prefs) {
+  std::string id = prefs.GetString(kDeviceIdKey, "");
+  if (IsDeviceId(id)) return id;
+  if (!id.empty()) log::Warning("The stored device identifier is malformed; a new one replaces it");
+  id = NewDeviceId();
+  if (!prefs.SetString(kDeviceIdKey, id)) log::Warning("The device identifier could not be stored");
+  return id;
 }
 
 std::string ModelName() {

@@ -3,12 +3,18 @@
 
 namespace engine {
 
+class PreferenceStore;
+
 // Facts about the machine the game runs on, as a phone would report them.
 namespace device {
 
-// The machine's identifier (the 32 hexadecimal digits of its machine id), or "unknown" when the
-// system keeps none that can be read.
-std::string UniqueIdentifier();
+// Preference key of the install's identifier.
+inline constexpr const char* kDeviceIdKey = "device_id";
+
+// This install's identifier: 32 lower-case hexadecimal digits drawn at random the first time and
+// kept in the preference store (a stored value that is not such an identifier is replaced). Never
+// the machine's own id, which the system means to keep private.
+std::string UniqueIdentifier(PreferenceStore& prefs);
 // The operating system and the processor, such as "Linux x86_64".
 std::string ModelName();
 

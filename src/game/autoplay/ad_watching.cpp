@@ -14,11 +14,21 @@ constexpr double kPlacementSeconds = 5;
 // The longest a multiplied claim takes to count its reward up after the ad.
 constexpr double kLandingSeconds = 6;
 
+// The full-screen ads: the ad network's test ads and the game's own, each closed by its control.
 struct Screen {
   const char* root;
   const char* kind;
+  const char* provider;
+  const char* close;
 };
-constexpr Screen kScreens[] = {{"RewardedAdScreen", "rewarded"}, {"InterstitialAdScreen", "interstitial"}};
+constexpr Screen kScreens[] = {
+    {"RewardedAdScreen", "rewarded", "network", "btnCloseAd"},
+    {"InterstitialAdScreen", "interstitial", "network", "btnCloseAd"},
+    {"QivoVideoAdsPortrait", "rewarded", "in-house", "btnCloseQivo"},
+    {"QivoVideoAdsLandscape", "rewarded", "in-house", "btnCloseQivo"},
+    {"QivoInterstitialAdsPortrait", "interstitial", "in-house", "btnCloseQivo"},
+    {"QivoInterstitialAdsLandscape", "interstitial", "in-house", "btnCloseQivo"},
+};
 
 constexpr const char* kCountingPanel = "ClaimStarPanel";
 
@@ -34,24 +44,24 @@ void AdWatching::Pressed(const engine::Runtime& runtime, std::string placement) 
   pressedAt_ = runtime.Time().realTime;
 }
 
-std::optional<std::string_view> AdWatching::KindUp(const engine::Runtime& runtime) {
+const Screen* ScreenUp(const engine::Runtime& runtime) {
   for (const Screen& screen : kScreens) {
     const engine::SceneObject* root = runtime.FindObject(screen.root);
-    if (root && root->ActiveInHierarchy()) return screen.kind;
+    if (root && root->ActiveInHierarchy()) return &screen;
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 AdWatching::Step AdWatching::Next(const engine::Runtime& runtime) {
   const auto& time = runtime.Time();
-  const std::optional<std::string_view> up = KindUp(runtime);
+  const Screen* up = ScreenUp(runtime);
   if (up && (!showing_ || showing_->closedAt)) {
     if (showing_) Finish();
     const bool pressedJustNow = pressedAt_ >= 0 && time.realTime - pressedAt_ <= kPlacementSeconds;
     const bool inLevel =
         GameplayController::Existing() && GameplayController::Instance().State() != LevelState::Ended;
     Showing showing;
-    showing.seen = {std::string(*up), pressedJustNow ? placement_ : (inLevel ? "play" : "menu"),
+    showing.seen = {up->kind, up->provider, pressedJustNow ? placement_ : (inLevel ? "play" : "menu"),
                     DataController::Instance().Level()};
     showing.realStart = time.realTime;
     showing.gameStart = time.time;
@@ -60,10 +70,7 @@ AdWatching::Step AdWatching::Next(const engine::Runtime& runtime) {
     pressedAt_ = -1;
   }
   if (!showing_) return {};
-  if (up) {
-    for (const Screen& screen : kScreens)
-      if (*up == screen.kind) return {true, ScreenReading::ShownButton(runtime, screen.root, "btnCloseAd")};
-  }
+  if (up) return {true, ScreenReading::ShownButton(runtime, up->root, up->close)};
   if (!showing_->closedAt) {
     showing_->seen.realSeconds = time.realTime - showing_->realStart;
     showing_->seen.gameSeconds = time.time - showing_->gameStart;
@@ -97,6 +104,7 @@ nlohmann::ordered_json AdWatching::ToJson() const {
     if (ad.gold != 0) reward["gold"] = ad.gold;
     if (ad.star != 0) reward["star"] = ad.star;
     list.push_back({{"kind", ad.kind},
+                    {"provider", ad.provider},
                     {"placement", ad.placement},
                     {"level", ad.level},
                     {"realSeconds", ad.realSeconds},

@@ -15,13 +15,15 @@ class Runtime;
 namespace brimlo {
 
 // The built-in player's side of the ads. A full-screen ad stops everything else: the player waits
-// for its close control and presses it. Each ad met is noted: its kind, the control that brought it
+// for its close control and presses it. Each ad met is noted: its kind, who served it, the control
+// that brought it
 // (the last one pressed shortly before it came up), the level, how long it was up in real and in
 // game seconds, and what it paid, read off the record once the reward has landed.
 class AdWatching {
  public:
   struct AdSeen {
-    std::string kind;  // "rewarded" or "interstitial"
+    std::string kind;      // "rewarded" or "interstitial"
+    std::string provider;  // "network" (the ad network) or "in-house" (the game's own)
     std::string placement;
     int level = 0;
     double realSeconds = 0;
@@ -49,8 +51,6 @@ class AdWatching {
     RecordValues before;
     std::optional<double> closedAt;  // real time
   };
-  // The kind of the full-screen ad up now, if any.
-  static std::optional<std::string_view> KindUp(const engine::Runtime& runtime);
   // Whether the reward of the closed ad has had its time to land.
   bool Landed(const engine::Runtime& runtime) const;
   void Finish();

@@ -2,6 +2,8 @@
 
 #include "engine/scene/runtime.h"
 #include "game/ads/ads_controller.h"
+#include "game/ads/inhouse/build_qivo_ads_controller.h"
+#include "game/ads/inhouse/cross_promo_settings.h"
 #include "game/ads/mediation_ads_controller.h"
 #include "game/ads/network/ad_network_settings.h"
 #include "game/ads/network/simulated_ad_network.h"
@@ -23,6 +25,9 @@ void BuildSplashScene(engine::Runtime& runtime) {
   if (AdNetworkSettings::ReadMode(runtime.Platform().GetSettings()) != AdsMode::Simulated) return;
   runtime.Module<SimulatedAdNetwork>().SetPresenter(&screens);
   runtime.CreateObject("MediationAdsController", &ads).AddComponent<MediationAdsController>();
+  // The in-house ads are the second source, and only where a campaign server is set.
+  if (!CrossPromoSettings::Read(runtime.Platform().GetSettings()).Enabled()) return;
+  BuildQivoAdsController(runtime.CreateObject("QivoAdsController", &ads));
 }
 
 }  // namespace brimlo

@@ -119,7 +119,7 @@ void MainMenuController::OnMainMenu() {
   if (starClaimToChest > 0) StartRoutine(ISpawnStar());
 
   const auto devices = RemoteConfigController::Instance().testDevices();
-  const std::string device = engine::device::UniqueIdentifier();
+  const std::string device = engine::device::UniqueIdentifier(GetRuntime().Platform().Prefs());
   Show(testObjects, std::find(devices->begin(), devices->end(), device) != devices->end());
 
   AdsController& ads = AdsController::Instance();

@@ -85,7 +85,8 @@ std::string SettingPanel::MakeSubject(std::string_view displayName, std::string_
 }
 
 void SettingPanel::OnContact() {
-  SUBJECT = MakeSubject(kDisplayName, BRIMLO_VERSION, engine::device::UniqueIdentifier(),
+  SUBJECT = MakeSubject(kDisplayName, BRIMLO_VERSION,
+                        engine::device::UniqueIdentifier(GetRuntime().Platform().Prefs()),
                         engine::device::ModelName());
   engine::OpenUrl("mailto:" + EMAIL_ADDRESS + "?subject=" + SUBJECT + "&body=" + BODY, urlOpener);
   OnClose();

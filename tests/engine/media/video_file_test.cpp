@@ -93,6 +93,18 @@ TEST_F(VideoFileTest, WithoutASoundTrackTheVideoPlaysSilent) {
   EXPECT_EQ(file->Width(), 32);
 }
 
+// Widths whose rows are no multiple of the scaler's block: it once wrote past the picture's end.
+TEST_F(VideoFileTest, OddWidthsPlayToTheEnd) {
+  for (const int width : {90, 50, 18}) {
+    video = WriteFile(dir.path() / "odd.mp4", brimlo::doubles::EncodeTestVideo(width, 160, 12, 12, false));
+    const auto file = Open();
+    ASSERT_TRUE(file) << width;
+    for (double seconds = 0; seconds <= 1.2; seconds += 0.05) ASSERT_TRUE(file->PictureAt(seconds)) << width;
+    EXPECT_EQ(file->FrameNumber(), 12) << width;
+    EXPECT_FALSE(file->Failed()) << width;
+  }
+}
+
 TEST_F(VideoFileTest, WhatIsNoVideoWithinTheLimitsIsRefusedWithoutNamingItsFolder) {
   VideoLimits narrow;
   narrow.maxSide = 64;

@@ -73,7 +73,8 @@ TEST_F(SettingsPanel, RateOpensTheStorePageAndCloses) {
 TEST_F(SettingsPanel, ContactOpensAMailWithTheGameAndDeviceAsItsSubject) {
   ASSERT_TRUE(ui.Press("SettingPanel/Window/btnContact"));
   const std::string subject = SettingPanel::MakeSubject(
-      "Brimlo", BRIMLO_VERSION, engine::device::UniqueIdentifier(), engine::device::ModelName());
+      "Brimlo", BRIMLO_VERSION, engine::device::UniqueIdentifier(f.runtime->Platform().Prefs()),
+      engine::device::ModelName());
   EXPECT_EQ(Panel().SUBJECT, subject);
   EXPECT_EQ(opener.Arguments(),
             std::vector<std::string>{"mailto:support@brimlo.example?subject=" + subject + "&body="});

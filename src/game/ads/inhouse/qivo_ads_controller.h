@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/random.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/prefab.h"
 #include "game/ads/i_ads_interface.h"
@@ -17,6 +18,7 @@ namespace brimlo {
 
 class CampaignRequests;
 class MediaStore;
+struct CampaignRequest;
 
 // The second ad source of the ads controller: the game's own cross-promotion ads. Four game seconds
 // after it starts it reads the cached campaign list, asks the campaign server for the current one,
@@ -71,21 +73,28 @@ class QivoAdsController : public Torvik::Tools::Singleton<QivoAdsController>, pu
  protected:
   void Awake() override {}
   void Start() override;
-  void Update() override;
+  // Cancels the requests under way and waits for their workers.
   void OnDestroy() override;
 
  private:
   engine::Routine IStart();
   engine::Routine CacheElement(AdsCampaign campaign, AdsElement element);
+  engine::Routine IUpdateAdsCampaign(std::string appId, std::string campId, int32_t act, int32_t type);
   void LoadData();
   void SaveData();
   std::string BaseUrl() const { return settings_.server; }
-  // One element of the list at random, drawn from the game's random source; nullptr when empty.
+  // Keeps whether the server answered the request that just ended.
+  void Note(const CampaignRequest& request);
+  // The selectable elements of the first kind, then those of the second.
+  std::vector<AdsElement> Selectable(const char* first, const char* second) const;
+  // One element of the list at random, drawn from the in-house ads' own random stream; nullptr
+  // when the list is empty.
   const AdsElement* Pick(const std::vector<AdsElement>& list);
 
   CrossPromoSettings settings_;
   std::unique_ptr<MediaStore> media_;
   std::unique_ptr<CampaignRequests> requests_;
+  engine::Random random_;
   AdsCampaignCollection campaigns_;
   std::string dataPath_;
   bool canShowRewardOffline_ = true;
