@@ -6,6 +6,7 @@
 #include "engine/ui/animation_player.h"
 #include "engine/ui/canvas_scaler.h"
 #include "game/ads/banner_inset.h"
+#include "game/ads/inhouse/views/inhouse_view_templates.h"
 #include "game/content/chest_shop_scene.h"
 #include "game/content/effect_templates.h"
 #include "game/content/panel_frame.h"
@@ -131,9 +132,11 @@ void BuildLevelArea(engine::Runtime& runtime, engine::SceneObject& screen, MainM
   menu.btnFreeCoins = engine::RefTo(&watch);
   menu.tutObjectsToHide.push_back(offer.GetRef());
 
-  // The cross-promotion view fills this place when it has a campaign to show.
-  menu.adsQivo =
-      ui::MakeRect(runtime, "adsQivo", screen, Centred({1, 0}, {240, 240}, {-160, 340})).Object().GetRef();
+  // The cross-promotion icon fills this place when it has a campaign to show.
+  engine::SceneObject& qivo =
+      ui::MakeRect(runtime, "adsQivo", screen, Centred({1, 0}, {240, 240}, {-160, 340})).Object();
+  BuildQivoAdsIcon(runtime, qivo);
+  menu.adsQivo = qivo.GetRef();
 
   engine::TextLabel& caption = ui::MakeLabel(runtime, "txtLevelCaption", screen,
                                              At({0.5f, 0}, {400, 80}, {0, 250}), "LEVEL", 56, kGold);
