@@ -8,6 +8,8 @@
 #include "engine/time/clock.h"
 #include "support/child_process.h"
 #include "support/temp_dir.h"
+#include "test_doubles/campaign_server.h"
+#include "test_doubles/test_media.h"
 
 namespace brimlo {
 namespace {
@@ -155,6 +157,58 @@ TEST(AutoplayReport, ATenLevelRunFromANewRecordAccountsForTheStoredRecord) {
   ExpectTheNewRecordsFreeCoinsAreClaimedOnceAndComeBackInThreeHours(run);
   ExpectTutorialWinAndUfoCountsFollowTheLevelResults(run);
   ExpectEveryAdMetStoppedTheGameAndItsRewardsAreAccounted(run);
+}
+
+// With the ad network filling nothing the game's own ads serve: the player closes each once its
+// control shows, and what the videos paid is accounted as before; each ad shown is reported.
+TEST(AutoplayReport, WithTheNetworkEmptyTheInHouseAdsServeAndAreAccounted) {
+  doubles::CampaignServer server;
+  const std::string base = server.BaseUrl();
+  const std::string video =
+      server.Serve("/m/v.mp4", doubles::EncodeTestVideo(96, 160, 24, 12, true), "video/mp4");
+  const std::string image =
+      server.Serve("/m/i.png", doubles::EncodeTestPng(90, 160, 0xff8040ffu), "image/png");
+  server.SetCampaignList(
+      json{{"code", 0},
+           {"result",
+            {{{"id", "c1"},
+              {"pknId", "p"},
+              {"targetUrl", "https://example.com/c1"},
+              {"time", 1},
+              {"arrImages",
+               {{{"type", "6"}, {"url", video}, {"name", "v.mp4"}, {"targetUrl", ""}, {"id", ""}},
+                {{"type", "4"}, {"url", image}, {"name", "i.png"}, {"targetUrl", ""}, {"id", ""}}}}}}}}
+          .dump());
+  TempDir dir;
+  const std::string d = dir.path().string(), file = (dir.path() / "report.json").string();
+  const std::string settings = (dir.path() / "settings.json").string();
+  std::ofstream(settings) << json{{"adsFillRate", 0},
+                                  {"crossPromoServer", base},
+                                  {"crossPromoAppKey", "0123456789abcdef01234567"}}
+                                 .dump();
+  auto game = RunProgram({BRIMLO_BIN, "--headless", "--autoplay", "7", "--seed", "1", "--data-dir", d,
+                          "--settings", settings, "--report", file});
+  ASSERT_EQ(game.exitCode, 0) << game.err;
+  const json report = json::parse(std::ifstream(file));
+  const json& ads = report.at("ads");
+  int gold = 0, stars = 0;
+  for (const json& ad : ads) {
+    EXPECT_EQ(ad.at("provider"), "in-house") << ad;
+    EXPECT_EQ(ad.at("gameSeconds"), 0.0) << ad;
+    if (ad.at("kind") == "rewarded") {
+      EXPECT_GE(ad.at("realSeconds"), 7.0) << ad;
+    }
+    gold += ad.at("reward").value("gold", 0);
+    stars += ad.at("reward").value("star", 0);
+  }
+  ASSERT_TRUE(std::ranges::any_of(ads, [](const json& ad) { return ad.at("kind") == "rewarded"; })) << ads;
+  EXPECT_EQ(report.at("accounts").at("gold").at("videos"), gold);
+  EXPECT_EQ(report.at("accounts").at("star").at("videos"), stars);
+  EXPECT_GT(stars, 0) << "a multiplied claim paid";
+  int shown = 0;
+  for (const doubles::ReceivedUpdate& update : server.Updates())
+    shown += json::parse(update.body).at("act") == 1;
+  EXPECT_EQ(shown, static_cast<int>(ads.size()));
 }
 
 }  // namespace

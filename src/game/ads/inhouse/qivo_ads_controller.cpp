@@ -68,12 +68,17 @@ void QivoAdsController::Start() {
   Singleton::Awake();  // takes the instance slot
   // A child of the ads controller is kept with it.
   if (!Object().Parent()) GetRuntime().DontDestroyOnLoad(Object());
+  Prepare();
+  StartRoutine(IStart());
+}
+
+void QivoAdsController::Prepare() {
+  if (requests_) return;
   engine::PlatformServices& platform = GetRuntime().Platform();
   settings_ = CrossPromoSettings::Read(platform.GetSettings());
   media_ = std::make_unique<MediaStore>(platform.DataFolder(), settings_.limits);
   requests_ = std::make_unique<CampaignRequests>();
   random_ = GetRuntime().MakeRandomStream(kRandomStream);
-  StartRoutine(IStart());
 }
 
 void QivoAdsController::OnDestroy() {
@@ -226,7 +231,9 @@ void QivoAdsController::ShowInterstitial() {
 }
 
 void QivoAdsController::UpdateAdsCampaign(const std::string& campId, int32_t act, int32_t type) {
-  if (!settings_.Enabled() || settings_.offline || !requests_) return;
+  if (Object().DestroyPending()) return;
+  Prepare();  // a view may report before this client has started
+  if (!settings_.Enabled() || settings_.offline) return;
   StartRoutine(IUpdateAdsCampaign(settings_.appKey, campId, act, type));
 }
 

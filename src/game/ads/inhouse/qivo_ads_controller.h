@@ -77,6 +77,8 @@ class QivoAdsController : public Torvik::Tools::Singleton<QivoAdsController>, pu
   void OnDestroy() override;
 
  private:
+  // Reads the settings and makes the store and the request runner, once.
+  void Prepare();
   engine::Routine IStart();
   engine::Routine CacheElement(AdsCampaign campaign, AdsElement element);
   engine::Routine IUpdateAdsCampaign(std::string appId, std::string campId, int32_t act, int32_t type);

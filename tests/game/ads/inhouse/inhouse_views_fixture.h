@@ -103,14 +103,18 @@ struct InhouseViewsFixture : PanelsFixture {
     }
     return condition();
   }
-  // Sends a report of its own and waits for it: the reports due before it have been sent by then.
+  // Sends a report of its own and waits for it to arrive: time enough for a report that should not
+  // have gone to arrive too.
   bool ReportsSettled() {
-    QivoAdsController::Instance().UpdateAdsCampaign("marker", QivoAdsController::kActShown, 0);
-    return Until([this] {
+    const auto markers = [this] {
+      std::size_t n = 0;
       for (const doubles::ReceivedUpdate& update : server.Updates())
-        if (update.body.find("marker") != std::string::npos) return true;
-      return false;
-    });
+        n += update.body.find("marker") != std::string::npos;
+      return n;
+    };
+    const std::size_t before = markers();
+    QivoAdsController::Instance().UpdateAdsCampaign("marker", QivoAdsController::kActShown, 0);
+    return Until([&] { return markers() > before; });
   }
 };
 

@@ -76,6 +76,7 @@ TEST_F(InterstitialAdsTest, AFollowedAdIsReportedOnceWhenThePlayerComesBack) {
     EXPECT_FALSE(view->ShouldUpdateAdsStatus());
     leave();
     comeBack();
+    ASSERT_TRUE(Until([&] { return Reports(QivoAdsController::kActFollowed).size() > before; }));
     ASSERT_TRUE(ReportsSettled());
     const std::vector<std::string> followed = Reports(QivoAdsController::kActFollowed);
     ASSERT_EQ(followed.size(), before + 1);

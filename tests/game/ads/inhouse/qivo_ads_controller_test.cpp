@@ -14,6 +14,7 @@
 #include "engine/platform/log.h"
 #include "game/ads/inhouse/campaign_list.h"
 #include "game/ads/inhouse/inhouse_fixture.h"
+#include "support/ui_driver.h"
 #include "test_doubles/test_media.h"
 
 namespace brimlo {
@@ -169,6 +170,61 @@ TEST(QivoAdsController, TheAppKeyNeverReachesTheLog) {
   ASSERT_TRUE(f.RunAgain());
   for (const std::string& line : log.Lines())
     EXPECT_EQ(line.find(testing::kTestAppKey), std::string::npos) << line;
+}
+
+TEST(QivoAdsController, OfflineOneCachedVideoShowsOncePerRun) {
+  Served f;
+  f.StartSplash();
+  ASSERT_TRUE(f.Settle());
+  f.extraSettings = R"(, "crossPromoOffline": true)";
+  ASSERT_TRUE(f.RunAgain());
+  QivoAdsController& client = *f.Client();
+  EXPECT_FALSE(client.Online());
+  EXPECT_EQ(f.server.ListQueries().size(), 1u) << "offline fetches nothing";
+  ASSERT_TRUE(client.IsVideoRewardAdsReady());
+  client.ShowVideoAds({}, {});
+  f.Frames(1);
+  EXPECT_TRUE(f.runtime->FindObject("QivoVideoAdsPortrait"));
+  EXPECT_FALSE(client.IsVideoRewardAdsReady());
+  EXPECT_FALSE(client.canShowRewardOffline());
+  ASSERT_TRUE(f.RunAgain());  // a new run may show one again
+  EXPECT_TRUE(f.Client()->IsVideoRewardAdsReady());
+}
+
+TEST(QivoAdsController, OnlyPortraitImagesCachedAlwaysUseThePortraitView) {
+  Served f;
+  f.StartSplash();
+  ASSERT_TRUE(f.Settle());
+  for (int i = 0; i < 5; ++i) {
+    f.Client()->ShowInterstitial();
+    f.Frames(1);
+    EXPECT_TRUE(f.runtime->FindObject("QivoInterstitialAdsPortrait"));
+    EXPECT_FALSE(f.runtime->FindObject("QivoInterstitialAdsLandscape"));
+    testing::UiDriver ui(*f.runtime);
+    ASSERT_TRUE(ui.Press("btnCloseQivo"));
+    f.Frames(2);
+  }
+}
+
+// With the network filling nothing, the ads controller's rewarded video is the in-house one: it pays
+// once its close control is pressed after the countdown.
+TEST(QivoAdsController, TheAdsControllerServesItsVideoWhenTheNetworkHasNone) {
+  Served f;
+  f.StartSplash();
+  ASSERT_TRUE(f.Settle());
+  ASSERT_TRUE(AdsController::Instance().IsRewardVideoAdsReady());
+  int rewards = 0;
+  AdsController::Instance().ShowVideoReward([&] { ++rewards; });
+  f.Frames(1);
+  ASSERT_TRUE(f.runtime->FindObject("QivoVideoAdsPortrait"));
+  EXPECT_EQ(f.runtime->Time().timeScale, 0);
+  testing::UiDriver ui(*f.runtime);
+  f.Frames(60 * 8);
+  ASSERT_TRUE(ui.Press("btnCloseQivo"));
+  f.Frames(2);
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(f.runtime->Time().timeScale, 1);
+  EXPECT_FALSE(f.runtime->FindObject("QivoVideoAdsPortrait"));
 }
 
 // What a hostile server may try: each leaves the player's files as they were, shows nothing
