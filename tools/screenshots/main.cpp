@@ -42,5 +42,6 @@ int main(int argc, char** argv) {
   const bool menu = brimlo::screenshots::ShootMenuAndLevel(size, out);
   const bool claim = brimlo::screenshots::ShootClaimStar(size, out);
   const bool ads = brimlo::screenshots::ShootAds(size, out);
-  return menu && claim && ads ? 0 : 1;
+  const bool inHouse = brimlo::screenshots::ShootInHouseAds(size, out);
+  return menu && claim && ads && inHouse ? 0 : 1;
 }

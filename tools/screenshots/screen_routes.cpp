@@ -1,12 +1,20 @@
 #include "tools/screenshots/screen_routes.h"
 
 #include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/ads/ads_controller.h"
+#include "game/ads/inhouse/qivo_ads_controller.h"
 #include "game/gameplay/gameplay_controller.h"
 #include "game/gameplay/item_controller.h"
 #include "game/gameplay/item_touch.h"
+#include "test_doubles/campaign_server.h"
+#include "test_doubles/test_media.h"
 #include "tools/screenshots/shooting_session.h"
 
 namespace brimlo::screenshots {
@@ -197,6 +205,73 @@ bool ShootAds(glm::ivec2 size, const std::filesystem::path& out) {
     return false;
   session.Frames(60);
   return session.Shoot("ad_interstitial");
+}
+
+namespace {
+
+// A campaign server on this machine with one campaign: a portrait video, a portrait interstitial
+// picture and an icon, each made on the spot.
+void ServeCampaign(doubles::CampaignServer& server) {
+  const auto element = [&](const char* type, const char* name, std::string body, const char* contentType) {
+    const std::string url = server.Serve(std::string("/media/") + name, std::move(body), contentType);
+    return nlohmann::json{{"type", type}, {"url", url}, {"name", name}, {"targetUrl", ""}, {"id", ""}};
+  };
+  nlohmann::json media = nlohmann::json::array(
+      {element("6", "trailer.mp4", doubles::EncodeTestVideo(360, 640, 48, 12, false), "video/mp4"),
+       element("4", "poster.png", doubles::EncodeTestPng(540, 960, 0x2f7fd8ffu), "image/png"),
+       element("1", "icon.png", doubles::EncodeTestPng(128, 128, 0xf2a33affu), "image/png")});
+  const nlohmann::json campaign{{"id", "brimlo-demo"},
+                                {"pknId", "demo"},
+                                {"targetUrl", "https://example.com/"},
+                                {"arrImages", media},
+                                {"time", 1}};
+  server.SetCampaignList(nlohmann::json{{"code", 0}, {"result", {campaign}}}.dump());
+}
+
+}  // namespace
+
+bool ShootInHouseAds(glm::ivec2 size, const std::filesystem::path& out) {
+  doubles::CampaignServer server;
+  ServeCampaign(server);
+  const std::string settings = nlohmann::json{
+      {"adsFillRate", 0},
+      {"crossPromoServer", server.BaseUrl()},
+      {"crossPromoAppKey",
+       "0123456789abcdef01234567"}}.dump();
+  ShootingSession session(size, Player(20), out, settings);
+  // Frames at the pace of a real one while the media download, so that the icon's ten seconds on the
+  // menu find them cached, as they would on a quick connection.
+  const auto settled = [&] {
+    if (QivoAdsController::Instance().Settled()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    return false;
+  };
+  if (!ReachMenu(session) || !session.Until("the campaign's media", settled, 60 * 30)) return false;
+  // The icon shows after its delay on the menu.
+  if (!session.Until(
+          "the in-house icon", [&] { return session.Shows("btnQivoIcon"); }, 60 * 15))
+    return false;
+  session.Frames(60 * 11);
+  if (!session.Shoot("menu_with_inhouse_icon")) return false;
+  // Coins for a video: the in-house one, three seconds into its countdown.
+  if (!session.Press("mainMenu", "btnWatchCoin") ||
+      !session.Until("the in-house video", [&] { return session.Shows("QivoVideoAdsPortrait"); }))
+    return false;
+  session.Frames(60 * 3 + 30);
+  if (!session.Shoot("inhouse_video")) return false;
+  session.Frames(60 * 5);
+  if (!session.Press("QivoVideoAdsPortrait", "btnCloseQivo") ||
+      !session.Until("the video to close", [&] { return !session.Shows("QivoVideoAdsPortrait"); }))
+    return false;
+  // A pause well into a level brings the interstitial, an in-house picture.
+  if (!OpenPanel(session, "mainMenu", "btnPlay", "SelectBoosterPanel") || !PlayLevel(session)) return false;
+  session.Frames(60 * 95);
+  if (!session.Press("gameplay", "btnPause") || !session.Until("the in-house interstitial", [&] {
+        return session.Shows("QivoInterstitialAdsPortrait");
+      }))
+    return false;
+  session.Frames(30);
+  return session.Shoot("inhouse_interstitial");
 }
 
 }  // namespace brimlo::screenshots

@@ -16,5 +16,9 @@ bool ShootClaimStar(glm::ivec2 size, const std::filesystem::path& out);
 // A player well into the game meets the test ads: a rewarded video for coins on the main menu, a
 // level with the banner below the tray, and the interstitial that a pause brings.
 bool ShootAds(glm::ivec2 size, const std::filesystem::path& out);
+// The same player with the game's own ads from a campaign server on this machine, the ad network
+// filling nothing: the menu with the in-house icon, an in-house video during its countdown, and the
+// in-house interstitial that a pause brings.
+bool ShootInHouseAds(glm::ivec2 size, const std::filesystem::path& out);
 
 }  // namespace brimlo::screenshots

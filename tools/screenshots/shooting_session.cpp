@@ -17,6 +17,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_input.h"
 #include "engine/ui/ui_rect.h"
+#include "game/ads/inhouse/cross_promo_settings.h"
+#include "game/ads/network/ad_network_settings.h"
 #include "game/autoplay/screen_reading.h"
 #include "game/content/looks.h"
 #include "game/core/constants.h"
@@ -38,24 +40,30 @@ std::filesystem::path MakeDataFolder() {
   return pattern;
 }
 
-// The built-in balancing values and the default settings, on that folder.
-std::shared_ptr<engine::PlatformServices> Platform(const std::filesystem::path& folder) {
+// The built-in balancing values and the settings given, on that folder.
+std::shared_ptr<engine::PlatformServices> Platform(const std::filesystem::path& folder,
+                                                   std::string_view text) {
   engine::Settings settings;
   RemoteConfigSource::DeclareSettings(settings);
   SettingPanel::DeclareSettings(settings);
+  AdNetworkSettings::DeclareSettings(settings);
+  CrossPromoSettings::DeclareSettings(settings);
+  if (const std::string refused = settings.LoadText(text, "the screenshots' settings"); !refused.empty())
+    engine::log::Error("The screenshots' settings are refused: {}", refused);
   settings.SetOverride(RemoteConfigSource::kLocationSetting, "");
   return std::make_shared<engine::PlatformServices>(folder, std::move(settings));
 }
 
 }  // namespace
 
-ShootingSession::ShootingSession(glm::ivec2 size, const PlayerData& record, std::filesystem::path outFolder)
+ShootingSession::ShootingSession(glm::ivec2 size, const PlayerData& record, std::filesystem::path outFolder,
+                                 std::string_view settings)
     : dataFolder_(MakeDataFolder()), outFolder_(std::move(outFolder)) {
   if (dataFolder_.empty()) {
     engine::log::Error("Cannot make a temporary data folder");
     return;
   }
-  auto platform = Platform(dataFolder_);
+  auto platform = Platform(dataFolder_, settings);
   platform->Prefs().SetString(Constants::PP_PLAYER_DATA, engine::json::WriteRecord(record));
   runtime_.SetPlatform(platform);
   // An afternoon of an ordinary day: the daily offers and the free coins stand as a new day has them.

@@ -17,11 +17,13 @@ class ItemTouch;
 namespace brimlo::screenshots {
 
 // One run of the game in a hidden window, on a data folder of its own that starts with the given
-// player record, a fixed seed, a fixed date and the built-in balancing values. It is driven as a
-// player drives it: presses on buttons and taps on items through the pointer, in frames of 1/60 s.
+// player record, a fixed seed, a fixed date and the built-in balancing values, with the default
+// settings but for those of `settings` (the text of a settings file). It is driven as a player
+// drives it: presses on buttons and taps on items through the pointer, in frames of 1/60 s.
 class ShootingSession {
  public:
-  ShootingSession(glm::ivec2 size, const PlayerData& record, std::filesystem::path outFolder);
+  ShootingSession(glm::ivec2 size, const PlayerData& record, std::filesystem::path outFolder,
+                  std::string_view settings = "{}");
   ~ShootingSession();
   ShootingSession(const ShootingSession&) = delete;
   ShootingSession& operator=(const ShootingSession&) = delete;
