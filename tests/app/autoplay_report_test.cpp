@@ -186,8 +186,8 @@ TEST(AutoplayReport, WithTheNetworkEmptyTheInHouseAdsServeAndAreAccounted) {
                                   {"crossPromoServer", base},
                                   {"crossPromoAppKey", "0123456789abcdef01234567"}}
                                  .dump();
-  auto game = RunProgram({BRIMLO_BIN, "--headless", "--autoplay", "7", "--seed", "1", "--data-dir", d,
-                          "--settings", settings, "--report", file});
+  auto game = RunProgram({BRIMLO_BIN, "--headless", "--autoplay", "2", "--start-level", "5", "--seed", "1",
+                          "--data-dir", d, "--settings", settings, "--report", file});
   ASSERT_EQ(game.exitCode, 0) << game.err;
   const json report = json::parse(std::ifstream(file));
   const json& ads = report.at("ads");

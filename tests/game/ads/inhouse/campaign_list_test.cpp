@@ -171,12 +171,14 @@ TEST_F(CampaignCache, ALinkInTheFilesPlaceIsRefused) {
 }
 
 TEST_F(CampaignCache, AListTooLargeToReadBackIsNotWritten) {
-  // Empty elements grow by their keys when written.
-  std::string json = R"({"result":[{"id":"c","arrImages":[{})";
-  for (int i = 0; i < 30000; ++i) json += ",{}";
-  json += "]}]}";
+  AdsElement element;
+  element.url = std::string(kMaxCampaignListBytes, 'u');
+  AdsCampaign campaign;
+  campaign.arrImages = {element};
+  AdsCampaignCollection collection;
+  collection.result = std::vector<AdsCampaign>{campaign};
   std::string error;
-  EXPECT_FALSE(SaveCampaignCache(file, Parsed(json), error));
+  EXPECT_FALSE(SaveCampaignCache(file, collection, error));
   EXPECT_NE(error.find("more than"), std::string::npos) << error;
   EXPECT_FALSE(std::filesystem::exists(file));
 }
