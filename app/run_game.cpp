@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/level_starter.h"
+#include "engine/audio/audio.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/headless_loop.h"
 #include "engine/platform/log.h"
@@ -101,6 +102,8 @@ int RunGame(const Options& options) {
     if (options.screenshot) look.samples = 0;
     window = engine::WindowBackend::Open(runtime, look);
     if (window) InstallLooks(runtime);
+    // A player at the window hears the game; a screenshot run stays silent.
+    if (window && !options.screenshot) runtime.Module<engine::Audio>().OpenDevice();
   }
   if (options.screenshot && !window) {
     engine::log::Error("No screenshot: there is no window to draw in");
