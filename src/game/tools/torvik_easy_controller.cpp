@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -17,12 +18,13 @@ void TorvikEasyController::Update() {
   const glm::vec2 at = pointer.Position();
   const bool began = pointer.PressedThisFrame();
   const bool ended = pointer.ReleasedThisFrame();
-  // Both in one frame: a quick tap when the pointer is up again, else an earlier touch ended
-  // (where it was last seen) and a new one began.
-  if (ended && began && pointer.IsDown()) End();
+  // Both in one frame while the pointer is down again: an earlier touch ended (where it was last
+  // seen) and a new one began. Both with the pointer up: a quick tap.
+  const bool restarted = began && ended && pointer.IsDown();
+  if (restarted) End();
   if (began) Begin(at);
   if (touching_) MoveTo(at);
-  if (ended && touching_) End();
+  if (ended && !restarted) End();
 }
 
 void TorvikEasyController::Begin(glm::vec2 position) {
@@ -45,7 +47,8 @@ void TorvikEasyController::MoveTo(glm::vec2 position) {
 }
 
 void TorvikEasyController::End() {
-  touching_ = false;
+  // A touch that began before this controller woke is not its own.
+  if (!std::exchange(touching_, false)) return;
   const glm::vec2 delta = lastPoint - firstPoint;
   // The screen's y grows downwards, so the player's up is the negative y.
   angle = std::atan2(delta.x, -delta.y) * 180.0f / std::numbers::pi_v<float>;
