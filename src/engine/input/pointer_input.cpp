@@ -1,12 +1,9 @@
 #include "engine/input/pointer_input.h"
 
-#include <memory>
-
 #include "engine/input/pointer_handler.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
-#include "engine/scene/guarded.h"
 #include "engine/scene/runtime.h"
 
 namespace engine {
@@ -40,12 +37,12 @@ void PointerInput::PointerEvents() {
     if (!pointer_.Apply(event)) continue;
     if (event.kind == PointerEvent::Kind::Move) continue;
     SceneObject* target = Pick(event.position);
-    Hover(target);
-    Send(target, event.kind == PointerEvent::Kind::Press ? &IPointerHandler::OnPointerDown
-                                                         : &IPointerHandler::OnPointerUp);
+    hover_.MoveTo(target);
+    SendPointerEvent(target, event.kind == PointerEvent::Kind::Press ? &IPointerHandler::OnPointerDown
+                                                                     : &IPointerHandler::OnPointerUp);
   }
   // Objects move under a pointer that stays still, so this looks again every frame.
-  if (pointer_.Known()) Hover(Pick(pointer_.Position()));
+  if (pointer_.Known()) hover_.MoveTo(Pick(pointer_.Position()));
 }
 
 SceneObject* PointerInput::Pick(glm::vec2 screenPoint) {
@@ -56,26 +53,6 @@ SceneObject* PointerInput::Pick(glm::vec2 screenPoint) {
   const Ray ray = camera->ScreenPointToRay(screenPoint);
   const auto hit = physics_.Raycast(ray.origin, ray.direction, camera->farClipPlane, pickMask_);
   return hit ? &hit->collider->Object() : nullptr;
-}
-
-void PointerInput::Hover(SceneObject* object) {
-  SceneObject* previous = hovered_.Get();
-  if (object == previous) return;
-  hovered_ = object ? object->GetRef() : Ref<SceneObject>();
-  Send(previous, &IPointerHandler::OnPointerExit);
-  Send(object, &IPointerHandler::OnPointerEnter);
-}
-
-void PointerInput::Send(SceneObject* object, void (IPointerHandler::*event)()) {
-  if (!object) return;
-  // Handlers may add components or switch objects off while this runs.
-  std::vector<std::weak_ptr<Component>> receivers(object->Components().begin(), object->Components().end());
-  for (const auto& weak : receivers) {
-    const auto component = weak.lock();
-    if (!component || !component->IsActiveAndEnabled()) continue;
-    if (auto* handler = dynamic_cast<IPointerHandler*>(component.get()))
-      Guarded("A pointer event", object->Name(), [&] { (handler->*event)(); });
-  }
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/input/pointer_handler.h"
 #include "engine/input/primary_pointer.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/scene/frame_system.h"
@@ -13,7 +14,6 @@
 
 namespace engine {
 
-class IPointerHandler;
 class PhysicsWorld;
 class Runtime;
 class SceneObject;
@@ -42,6 +42,8 @@ class PointerInput : public FrameSystem {
   // Screen pixels, origin top-left, y down.
   glm::vec2 Position() const { return pointer_.Position(); }
   bool IsDown() const { return pointer_.IsDown(); }
+  // Whether the pointer has been anywhere yet (a press or a mouse move).
+  bool Known() const { return pointer_.Known(); }
   // Both are true in a frame that saw a press and a release; they hold until the next frame's
   // pointer phase.
   bool PressedThisFrame() const { return pointer_.PressedThisFrame(); }
@@ -62,9 +64,6 @@ class PointerInput : public FrameSystem {
   SceneObject* Pick(glm::vec2 screenPoint);
 
  private:
-  void Hover(SceneObject* object);
-  void Send(SceneObject* object, void (IPointerHandler::*event)());
-
   Runtime& runtime_;
   PhysicsWorld& physics_;
   PrimaryPointer pointer_;
@@ -72,7 +71,7 @@ class PointerInput : public FrameSystem {
   std::vector<std::pair<int, Blocker>> blockers_;
   int nextBlockerId_ = 1;
   uint32_t pickMask_ = layers::kAll & ~layers::Bit(layers::kIgnoreRaycast);
-  Ref<SceneObject> hovered_;
+  PointerHover hover_;
 };
 
 }  // namespace engine

@@ -41,6 +41,13 @@ Button* UiInput::ButtonAt(glm::vec2 screenPoint) const {
   return nullptr;
 }
 
+SceneObject* UiInput::HandlerAt(glm::vec2 screenPoint) const {
+  const Graphic* target = RaycastTarget(screenPoint);
+  for (SceneObject* o = target ? &target->Object() : nullptr; o; o = o->Parent())
+    if (HasPointerHandler(*o)) return o;
+  return nullptr;
+}
+
 void UiInput::Join(Canvas& canvas) {
   canvases_.push_back(&canvas);
 }
@@ -57,17 +64,20 @@ void UiInput::PointerEvents() {
   const glm::vec2 at = pointer_.Position();
   // Both in one frame: a tap if the pointer is up again, else the end of an earlier press first.
   const bool tap = pressed && released && !pointer_.IsDown();
+  if (pointer_.Known()) hover_.MoveTo(HandlerAt(at));
   if (released && !tap) Release(at);
   if (pressed) Press(at);
   if (tap) Release(at);
 }
 
 void UiInput::Press(glm::vec2 at) {
+  SendPointerEvent(HandlerAt(at), &IPointerHandler::OnPointerDown);
   Button* button = ButtonAt(at);
   pressed_ = button && button->IsInteractable() ? RefTo(button) : Ref<Button>();
 }
 
 void UiInput::Release(glm::vec2 at) {
+  SendPointerEvent(HandlerAt(at), &IPointerHandler::OnPointerUp);
   Button* button = std::exchange(pressed_, {}).Get();
   if (!button || ButtonAt(at) != button) return;
   Guarded("A click", button->Object().Name(), [&] { button->Click(); });

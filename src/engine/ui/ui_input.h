@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/input/pointer_handler.h"
 #include "engine/scene/frame_system.h"
 #include "engine/scene/ref.h"
 
@@ -12,13 +13,16 @@ class Canvas;
 class Graphic;
 class PointerInput;
 class Runtime;
+class SceneObject;
 
 // Brings the pointer to the user interface (a module, made by the first canvas that wakes). It
 // claims for the canvases every screen point that lies on a raycast target, so a press there never
 // reaches the 3D objects behind. In the pointer phase, after the pointer took the frame's events,
 // it fits the canvases to the screen, presses the button under a press and clicks it when the
 // release comes over the same button. A press and release within one frame count at the pointer's
-// final position.
+// final position. Elements with IPointerHandler components get their events as 3D objects do: the
+// nearest such element on the topmost raycast target's object or above it is the one under the
+// pointer.
 class UiInput : public FrameSystem {
  public:
   explicit UiInput(Runtime& runtime);
@@ -30,6 +34,9 @@ class UiInput : public FrameSystem {
   Graphic* RaycastTarget(glm::vec2 screenPoint) const;
   // The nearest active and enabled button on the topmost raycast target's object or above it.
   Button* ButtonAt(glm::vec2 screenPoint) const;
+  // The nearest object with an active and enabled IPointerHandler on the topmost raycast target's
+  // object or above it, or null.
+  SceneObject* HandlerAt(glm::vec2 screenPoint) const;
 
   void PointerEvents() override;
 
@@ -46,6 +53,7 @@ class UiInput : public FrameSystem {
   PointerInput& pointer_;
   int blockerId_ = 0;
   Ref<Button> pressed_;
+  PointerHover hover_;
   std::vector<Canvas*> canvases_;
 };
 

@@ -172,6 +172,35 @@ TEST(UiInput, AFailingClickHandlerIsLoggedAndTheGameGoesOn) {
   EXPECT_EQ(s.clicks, 2);
 }
 
+// Writes down the pointer events its element gets.
+struct UiEventLog : Component, IPointerHandler {
+  void OnPointerDown() override { events += "down "; }
+  void OnPointerUp() override { events += "up "; }
+  void OnPointerEnter() override { events += "enter "; }
+  void OnPointerExit() override { events += "exit "; }
+  std::string events;
+};
+
+TEST(UiInput, AnElementWithAPointerHandlerGetsThePointersEventsThroughItsGraphics) {
+  ButtonOverBox s;
+  // The handler sits on the canvas above the button, which has no graphic of its own.
+  SceneObject& canvas = *s.button.Object().Parent();
+  auto& log = canvas.AddComponent<UiEventLog>();
+  s.pointer.InjectMove(ButtonOverBox::kNothing);
+  s.Frames(1);
+  s.pointer.InjectMove(ButtonOverBox::kCentre);
+  s.Frames(1);
+  s.ui.TapAt(ButtonOverBox::kCentre);
+  s.pointer.InjectPress(ButtonOverBox::kCentre);
+  s.Frames(1);
+  s.pointer.InjectMove(ButtonOverBox::kNothing);
+  s.pointer.InjectRelease(ButtonOverBox::kNothing);
+  s.Frames(1);
+  EXPECT_EQ(log.events, "enter down up down exit ") << "a release off the element is not its own";
+  EXPECT_EQ(s.clicks, 1);
+  EXPECT_EQ(s.box->downs, 0);
+}
+
 TEST(UiDriver, PressesNamedButtonsAndReadsLabels) {
   ButtonOverBox s;
   MakeRect(s.runtime, "Score", s.canvas.Object()).Object().AddComponent<TextLabel>().SetText("1,500");
