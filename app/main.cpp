@@ -7,6 +7,7 @@
 
 #include "app/options.h"
 #include "app/prefs_command.h"
+#include "app/reminders_command.h"
 #include "app/run_game.h"
 #include "app/whole_number.h"
 
@@ -89,8 +90,15 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"string", "int", "float"}));
   prefs->add_option("--data-dir", options.dataDir, "Folder of the player's data");
 
+  CLI::App* reminders = cli.add_subcommand("reminders", "Show the reminders a data folder has scheduled");
+  reminders->add_option("action", options.remindersAction, "list")
+      ->required()
+      ->check(CLI::IsMember({"list"}));
+  reminders->add_option("--data-dir", options.dataDir, "Folder of the player's data");
+
   screenshot->needs(frames);
   CLI11_PARSE(cli, argc, argv);
   if (prefs->parsed()) return brimlo::app::RunPrefsCommand(options);
+  if (reminders->parsed()) return brimlo::app::RunRemindersCommand(options);
   return brimlo::app::RunGame(options);
 }

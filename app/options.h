@@ -35,6 +35,8 @@ struct Options {
   std::optional<std::string> prefsKey;
   std::optional<std::string> prefsValue;
   std::string prefsType = "string";
+  // brimlo reminders ACTION
+  std::string remindersAction;
 };
 
 }  // namespace brimlo::app

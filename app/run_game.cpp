@@ -8,6 +8,7 @@
 
 #include "app/level_starter.h"
 #include "engine/audio/audio.h"
+#include "engine/platform/built_in_resources.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/headless_loop.h"
 #include "engine/platform/log.h"
@@ -85,6 +86,8 @@ int RunGame(const Options& options) {
   if (!folder || !ClaimDataFolder(*folder, lock)) return 1;
   auto platform = OpenPlatform(options, *folder);
   if (!platform) return 1;
+  platform->Notifications().HandOverToDesktop(std::make_unique<engine::DesktopReminderTimers>(
+      engine::DesktopReminderTimers::UnitPrefixFor(*folder), engine::BuiltInResourceFolder()));
   engine::InstallQuitSignals();
   engine::Runtime runtime;
   runtime.SetPlatform(platform);

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libepoxy-dev libgl1-mesa-dri libstb-dev libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev xvfb xauth fonts-dejavu-core
-  xdg-utils
+  xdg-utils libnotify-bin
   libbullet-dev nlohmann-json3-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev libcpp-httplib-dev libssl-dev openssl
   libglm-dev libfmt-dev libcli11-dev libpugixml-dev libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev
 )

@@ -5,6 +5,7 @@ namespace engine {
 PlatformServices::PlatformServices(std::filesystem::path dataFolder, Settings settings)
     : dataFolder_(std::move(dataFolder)),
       settings_(std::move(settings)),
-      prefs_(PreferenceStore::Open(PrefsFile())) {}
+      prefs_(PreferenceStore::Open(PrefsFile())),
+      notifications_(std::make_unique<NotificationService>(*prefs_)) {}
 
 }  // namespace engine

@@ -2,13 +2,14 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/platform/notification_service.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/settings.h"
 
 namespace engine {
 
-// What the game reads from the machine: its data folder, its settings and its preference store
-// ("prefs.db" in the data folder).
+// What the game reads from the machine: its data folder, its settings, its preference store
+// ("prefs.db" in the data folder) and the local notifications, whose schedule that store keeps.
 class PlatformServices {
  public:
   static constexpr const char* kPrefsFileName = "prefs.db";
@@ -20,11 +21,13 @@ class PlatformServices {
   PreferenceStore& Prefs() { return *prefs_; }
   const PreferenceStore& Prefs() const { return *prefs_; }
   std::filesystem::path PrefsFile() const { return dataFolder_ / kPrefsFileName; }
+  NotificationService& Notifications() { return *notifications_; }
 
  private:
   std::filesystem::path dataFolder_;
   Settings settings_;
   std::unique_ptr<PreferenceStore> prefs_;
+  std::unique_ptr<NotificationService> notifications_;
 };
 
 }  // namespace engine

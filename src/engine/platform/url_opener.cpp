@@ -1,17 +1,14 @@
 #include "engine/platform/url_opener.h"
 
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstring>
 #include <thread>
 
 #include "engine/platform/log.h"
-
-extern char** environ;
+#include "engine/platform/program_runner.h"
 
 namespace engine {
 namespace {
@@ -49,15 +46,12 @@ bool OpenUrl(std::string_view url, const std::string& program) {
     log::Warning("A {} link holding control characters is not opened", scheme);
     return false;
   }
-  std::string programArg = program;
-  std::string urlArg(url);
-  std::array<char*, 3> argv = {programArg.data(), urlArg.data(), nullptr};
-  pid_t pid = 0;
-  const int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
-  if (error != 0) {
-    log::Warning("Cannot open a {} link: {} cannot start ({})", scheme, program, std::strerror(error));
+  const StartedProgram started = StartProgram({program, std::string(url)}, false);
+  if (!started.pid) {
+    log::Warning("Cannot open a {} link: {} cannot start ({})", scheme, program, started.whyNot);
     return false;
   }
+  const pid_t pid = *started.pid;
   // The opener hands the link on and ends; waiting for it must not hold up the frame.
   std::thread([pid, scheme, program] {
     int status = 0;

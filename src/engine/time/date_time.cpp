@@ -67,6 +67,11 @@ int DateTime::DayOfYear() const {
       DaysFromCivil(c.year, static_cast<unsigned>(c.month), static_cast<unsigned>(c.day)) -
       DaysFromCivil(c.year, 1, 1) + 1);
 }
+int DateTime::DayOfWeek() const {
+  // 2000-01-01 was a Saturday.
+  constexpr int64_t kSaturday = 6;
+  return static_cast<int>(((WholeDays() + kSaturday) % 7 + 7) % 7);
+}
 int DateTime::Hour() const {
   return static_cast<int>(SecondOfDay() / 3600.0);
 }
@@ -84,6 +89,11 @@ std::string DateTime::ToIso8601() const {
   Civil c = CivilDate();
   return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}", c.year, c.month, c.day, Hour(), Minute(),
                      Second(), kind_ == Kind::Utc ? "Z" : "");
+}
+
+std::string DateTime::ToMinuteText() const {
+  Civil c = CivilDate();
+  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", c.year, c.month, c.day, Hour(), Minute());
 }
 
 }  // namespace engine

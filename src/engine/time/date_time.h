@@ -21,12 +21,14 @@ class DateTime {
   int Month() const;      // 1 to 12
   int Day() const;        // 1 to 31
   int DayOfYear() const;  // 1 to 366
+  int DayOfWeek() const;  // 0 = Sunday to 6 = Saturday
   int Hour() const;
   int Minute() const;
   int Second() const;
   DateTime AddSeconds(double s) const { return {seconds_ + s, kind_}; }
-  DateTime Date() const;          // midnight of the same day
-  std::string ToIso8601() const;  // 2026-12-22T14:00:00Z for UTC, no zone letter for local time
+  DateTime Date() const;             // midnight of the same day
+  std::string ToIso8601() const;     // 2026-12-22T14:00:00Z for UTC, no zone letter for local time
+  std::string ToMinuteText() const;  // 2026-12-22 14:00, as people read a time of day
 
   friend bool operator==(const DateTime&, const DateTime&) = default;
 

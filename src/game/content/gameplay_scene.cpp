@@ -20,6 +20,7 @@
 #include "game/gameplay/item_controller.h"
 #include "game/gameplay/item_touch.h"
 #include "game/gameplay/magnet.h"
+#include "game/services/notifications/notification_controller.h"
 #include "game/services/sound/sound_controller.h"
 #include "game/tools/smart_pool.h"
 
@@ -106,6 +107,7 @@ void BuildGameplayScene(engine::Runtime& runtime) {
   runtime.CreateObject("SmartPool").AddComponent<Torvik::Tools::SmartPool>();
   runtime.CreateObject("BoosterDatabase").AddComponent<BoosterDatabase>();
   runtime.CreateObject("SoundController").AddComponent<SoundController>().Init();
+  runtime.CreateObject("NotificationController").AddComponent<NotificationController>();
 
   engine::Camera& camera = BuildCamera(runtime);
   engine::SceneObject& box = BuildBox(runtime);

@@ -1,6 +1,7 @@
 #include "game/core/data_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/json_record.h"
 #include "engine/platform/log.h"
@@ -9,6 +10,7 @@
 #include "game/content/scene_names.h"
 #include "game/core/constants.h"
 #include "game/core/unlocked_kinds.h"
+#include "game/services/notifications/notification_controller.h"
 #include "game/services/remote_config/remote_config_controller.h"
 #include "game/tools/saturating_add.h"
 
@@ -125,7 +127,48 @@ void DataController::Save() {
 }
 
 void DataController::GeneratePushNotifications() {
-  // The reminder schedule is rebuilt here on every save once the notification controller exists.
+  GeneratePushNotifications(*RemoteConfigController::Instance().pushConfig());
+}
+
+void DataController::GeneratePushNotifications(const PushNotiConfigRemote& config) {
+  NotificationController::Instance().CancelAllNotification();
+  constexpr double kDay = 86400;
+  engine::DateTime day = GetRuntime().GetClock().Now().Date().AddSeconds(kDay);
+  int scheduled = 0;
+  int daysWithout = 0;
+  while (scheduled < config.pushCount) {
+    if (CheckCanPushNotification(day, config)) {
+      ++scheduled;
+      daysWithout = 0;
+    } else if (++daysWithout == kMaxDaysWithoutReminder) {
+      engine::log::Warning("No day of a whole week can take a reminder: {} of {} reminders are scheduled",
+                           scheduled, config.pushCount);
+      return;
+    }
+    day = day.AddSeconds(kDay);
+  }
+}
+
+bool DataController::CheckCanPushNotification(engine::DateTime date, const PushNotiConfigRemote& config) {
+  const int dayOfWeek = date.DayOfWeek();
+  const bool weekend = dayOfWeek == 0 || dayOfWeek == 6;
+  if (std::find(config.pushDays.begin(), config.pushDays.end(), dayOfWeek) == config.pushDays.end()) {
+    engine::log::Info("Fail");
+    return false;
+  }
+  const std::vector<std::string>& titles = weekend ? config.titleWeekend : config.title;
+  const std::vector<std::string>& texts = weekend ? config.desWeekend : config.des;
+  if (titles.empty() || texts.size() != titles.size()) {
+    engine::log::Warning("No reminder on {}: {} {}title(s) and {} text(s) do not pair up",
+                         date.ToMinuteText(), titles.size(), weekend ? "weekend " : "", texts.size());
+    return false;
+  }
+  const auto i = static_cast<std::size_t>(GetRuntime().GetRandom().Range(0, static_cast<int>(titles.size())));
+  const float hours = weekend ? config.pushTimeWeekend : config.pushTime;
+  const engine::DateTime fireTime = date.AddSeconds(std::round(hours * 3600.0));
+  NotificationController::Instance().SendNotification(titles[i], texts[i], fireTime);
+  engine::log::Info("{} - {} {}", titles[i], texts[i], fireTime.ToMinuteText());
+  return true;
 }
 
 void DataController::OnApplicationPause(bool paused) {

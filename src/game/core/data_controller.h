@@ -2,7 +2,9 @@
 #include <cstdint>
 
 #include "engine/scene/event.h"
+#include "engine/time/date_time.h"
 #include "game/core/player_data.h"
+#include "game/services/remote_config/push_noti_config_remote.h"
 #include "game/tools/singleton.h"
 
 namespace brimlo {
@@ -13,6 +15,7 @@ namespace brimlo {
 class DataController : public Torvik::Tools::Singleton<DataController> {
  public:
   static constexpr double kSplashSeconds = 3.0;
+  static constexpr int kMaxDaysWithoutReminder = 7;
 
   PlayerData& GetPlayerData() { return playerData_; }
   void SetPlayerData(PlayerData data) { playerData_ = std::move(data); }
@@ -47,7 +50,15 @@ class DataController : public Torvik::Tools::Singleton<DataController> {
   void RequestSave() { savePending_ = true; }
   void LoadDataDefault() { playerData_ = PlayerData{}; }
   void LoadScene();
+  // Replaces the reminders by those of the next allowed days from tomorrow on, after the remote
+  // configuration's schedule.
   void GeneratePushNotifications();
+  // The same after `config`, taken as it is. A scan that finds no day for a reminder for a whole
+  // week ends there, so a schedule allowing no day cannot hold up the save.
+  void GeneratePushNotifications(const PushNotiConfigRemote& config);
+  // Schedules the reminder of the day starting at local midnight `date` if `config` allows that day
+  // and has texts for it; gives whether it did.
+  bool CheckCanPushNotification(engine::DateTime date, const PushNotiConfigRemote& config);
   void GenerateLevelDifficult();
 
  protected:
