@@ -25,12 +25,7 @@ constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
 void AdsController::Start() {
-  AdsController* current = Existing();
-  if (current && current != this && !current->Object().DestroyPending()) {
-    GetRuntime().Destroy(Object());
-    return;
-  }
-  Singleton::Awake();  // takes the instance slot
+  if (!TakeSlotOrLeave()) return;
   GetRuntime().DontDestroyOnLoad(Object());
   dataPath_ = (GetRuntime().Platform().DataFolder() / kAdsDataFileName).string();
   for (engine::SceneObject* child : Object().Children()) {

@@ -27,6 +27,17 @@ class Singleton : public engine::Component {
  protected:
   // Subclasses that wake call this first.
   void Awake() override { Slot() = engine::RefTo(static_cast<T*>(this)); }
+  // For controllers where the first one keeps the instance for the whole run: takes the slot unless
+  // another live one holds it, in which case this one's object is destroyed. Whether it took it.
+  bool TakeSlotOrLeave() {
+    T* current = Slot().Get();
+    if (current && current != this && !current->Object().DestroyPending()) {
+      GetRuntime().Destroy(Object());
+      return false;
+    }
+    Slot() = engine::RefTo(static_cast<T*>(this));
+    return true;
+  }
 
  private:
   static engine::Ref<T>& Slot() {

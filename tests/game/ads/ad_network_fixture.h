@@ -16,6 +16,16 @@
 
 namespace brimlo::testing {
 
+// The start-up's splash scene (the ads controller with its sources) and an empty gameplay scene, for a
+// player at level index 2.
+inline void StartSplashWithoutGameplay(GameFixture& f) {
+  f.Prefs().SetString(Constants::PP_PLAYER_DATA, "{\"level\":2}");
+  f.runtime->RegisterScene(SceneNames::Splash, BuildSplashScene);
+  f.runtime->RegisterScene(SceneNames::Gameplay, [](engine::Runtime&) {});
+  f.runtime->LoadScene(SceneNames::Splash);
+  f.Frames(2);
+}
+
 // A run with the ad network's settings given by the test and a fake presenter.
 struct AdNetworkFixture : GameFixture {
   FakeAdPresenter presenter;
@@ -36,14 +46,7 @@ struct AdNetworkFixture : GameFixture {
     network.SetPresenter(&presenter);
     return network;
   }
-  // The start-up's splash scene (the ads controller with its sources) and an empty gameplay scene.
-  void StartSplash() {
-    Prefs().SetString(Constants::PP_PLAYER_DATA, "{\"level\":2}");
-    runtime->RegisterScene(SceneNames::Splash, BuildSplashScene);
-    runtime->RegisterScene(SceneNames::Gameplay, [](engine::Runtime&) {});
-    runtime->LoadScene(SceneNames::Splash);
-    Frames(2);
-  }
+  void StartSplash() { StartSplashWithoutGameplay(*this); }
   MediationAdsController* Adapter() const { return runtime->FindObjectOfType<MediationAdsController>(); }
   void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
 };

@@ -60,12 +60,7 @@ QivoAdsController::QivoAdsController() = default;
 QivoAdsController::~QivoAdsController() = default;
 
 void QivoAdsController::Start() {
-  QivoAdsController* current = Existing();
-  if (current && current != this && !current->Object().DestroyPending()) {
-    GetRuntime().Destroy(Object());
-    return;
-  }
-  Singleton::Awake();  // takes the instance slot
+  if (!TakeSlotOrLeave()) return;
   // A child of the ads controller is kept with it.
   if (!Object().Parent()) GetRuntime().DontDestroyOnLoad(Object());
   Prepare();

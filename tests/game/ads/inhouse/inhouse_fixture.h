@@ -8,13 +8,11 @@
 #include <fmt/format.h>
 
 #include "engine/platform/settings.h"
+#include "game/ads/ad_network_fixture.h"
 #include "game/ads/ads_controller.h"
 #include "game/ads/inhouse/cross_promo_settings.h"
 #include "game/ads/inhouse/qivo_ads_controller.h"
 #include "game/ads/network/ad_network_settings.h"
-#include "game/content/scene_names.h"
-#include "game/content/splash_scene.h"
-#include "game/core/constants.h"
 #include "support/game_fixture.h"
 #include "test_doubles/campaign_server.h"
 
@@ -43,13 +41,7 @@ struct InHouseFixture : GameFixture {
     platform = std::make_shared<engine::PlatformServices>(dir.path(), std::move(settings));
     runtime->SetPlatform(platform);
   }
-  void StartSplash() {
-    Prefs().SetString(Constants::PP_PLAYER_DATA, "{\"level\":2}");
-    runtime->RegisterScene(SceneNames::Splash, BuildSplashScene);
-    runtime->RegisterScene(SceneNames::Gameplay, [](engine::Runtime&) {});
-    runtime->LoadScene(SceneNames::Splash);
-    Frames(2);
-  }
+  void StartSplash() { StartSplashWithoutGameplay(*this); }
   QivoAdsController* Client() const { return runtime->FindObjectOfType<QivoAdsController>(); }
   // Runs frames until the client has fetched and downloaded what it will, or 30 s of wall time.
   bool Settle() {
