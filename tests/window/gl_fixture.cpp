@@ -10,6 +10,7 @@ namespace brimlo::testing {
 
 void UseOffscreenVideo() {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
 }
 
 namespace {

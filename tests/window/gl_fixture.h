@@ -10,7 +10,8 @@
 
 namespace brimlo::testing {
 
-// SDL draws offscreen (EGL) in these tests, so they need no display; set before SDL starts.
+// SDL draws offscreen (EGL) in these tests, so they need no display, and the games they start play
+// to SDL's silent sound card (the machine's may be missing or busy); set before SDL starts.
 void UseOffscreenVideo();
 
 // Whether this machine can make a GL context at all (tried once, offscreen).
