@@ -1,9 +1,11 @@
-// The built-in player wins level index 10 (26 sets) from the menu's Play to the level-up, headless;
-// reports the simulated frames per second of wall time.
+// The built-in player plays one level from the menu's Play to the level-up, headless: level index 10
+// (26 sets) and a level of the later cycle at its largest (90 sets, 270 items). Each reports the
+// simulated frames per second of wall time.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
@@ -15,10 +17,16 @@
 
 namespace {
 
-void BM_Autoplay_Level10(benchmark::State& state) {
-  engine::log::SetMinLevel(engine::LogLevel::Error);
+struct LevelRuns {
   int64_t frames = 0;
   int won = 0;
+};
+
+// Plays one level per iteration in a fresh data folder, after `prepare` has set the record up;
+// only the frames of the level itself are timed.
+LevelRuns PlayOneLevel(benchmark::State& state, const std::function<void(brimlo::PlayerData&)>& prepare) {
+  engine::log::SetMinLevel(engine::LogLevel::Error);
+  LevelRuns runs;
   for (auto _ : state) {
     state.PauseTiming();
     char pattern[] = "/tmp/brimlo-bench-XXXXXX";
@@ -31,9 +39,8 @@ void BM_Autoplay_Level10(benchmark::State& state) {
       while (!brimlo::DataController::Existing() || !brimlo::DataController::Instance().DataLoaded())
         runtime.Frame(1.0 / 60.0);
       brimlo::PlayerData& player = brimlo::DataController::Instance().GetPlayerData();
-      player.level = 10;
       player.tutorialState = 1;
-      player.objectUnlocked = 54;  // the three packs of eight that levels 1, 4 and 9 open
+      prepare(player);
       auto& autoPlayer = runtime.CreateObject("AutoPlayer").AddComponent<brimlo::AutoPlayer>();
       autoPlayer.levelsToPlay = 1;
       const int64_t start = runtime.Time().frameCount;
@@ -41,16 +48,36 @@ void BM_Autoplay_Level10(benchmark::State& state) {
       while (!autoPlayer.Finished() && runtime.Time().frameCount - start < 60 * 60 * 15)
         runtime.Frame(1.0 / 60.0);
       state.PauseTiming();
-      frames += runtime.Time().frameCount - start;
-      won += !autoPlayer.Records().empty() && autoPlayer.Records().front().result == "won";
+      runs.frames += runtime.Time().frameCount - start;
+      runs.won += !autoPlayer.Records().empty() && autoPlayer.Records().front().result == "won";
     }
     std::filesystem::remove_all(folder);
     state.ResumeTiming();
   }
+  return runs;
+}
+
+void BM_Autoplay_Level10(benchmark::State& state) {
+  const LevelRuns runs = PlayOneLevel(state, [](brimlo::PlayerData& player) {
+    player.level = 10;
+    player.objectUnlocked = 54;  // the three packs of eight that levels 1, 4 and 9 open
+  });
   state.counters["frames_per_second"] =
-      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-  state.counters["won"] = won;
+      benchmark::Counter(static_cast<double>(runs.frames), benchmark::Counter::kIsRate);
+  state.counters["won"] = runs.won;
 }
 BENCHMARK(BM_Autoplay_Level10)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_Autoplay_Level30(benchmark::State& state) {
+  const LevelRuns runs = PlayOneLevel(state, [](brimlo::PlayerData& player) {
+    player.level = 30;
+    player.objectUnlocked = 78;   // the six packs of eight opened on the way to level 30
+    player.objectMilestone = 14;  // the cycle's largest step: 90 sets
+  });
+  state.counters["sim_fps"] =
+      benchmark::Counter(static_cast<double>(runs.frames), benchmark::Counter::kIsRate);
+  state.counters["won"] = runs.won;
+}
+BENCHMARK(BM_Autoplay_Level30)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

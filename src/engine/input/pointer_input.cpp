@@ -46,8 +46,16 @@ void PointerInput::PointerEvents() {
 }
 
 SceneObject* PointerInput::Pick(glm::vec2 screenPoint) {
+  return Covered(screenPoint) ? nullptr : PickBehindCover(screenPoint);
+}
+
+bool PointerInput::Covered(glm::vec2 screenPoint) {
   for (std::size_t i = 0; i < blockers_.size(); ++i)
-    if (blockers_[i].second(screenPoint)) return nullptr;
+    if (blockers_[i].second(screenPoint)) return true;
+  return false;
+}
+
+SceneObject* PointerInput::PickBehindCover(glm::vec2 screenPoint) {
   const Camera* camera = Camera::Main(runtime_);
   if (!camera) return nullptr;
   const Ray ray = camera->ScreenPointToRay(screenPoint);

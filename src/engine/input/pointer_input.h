@@ -62,6 +62,10 @@ class PointerInput : public FrameSystem {
   // The object a press at this screen point reaches: the nearest collider on the pick layers
   // along the main camera's ray, none where a blocker (a button, a panel) covers the point.
   SceneObject* Pick(glm::vec2 screenPoint);
+  // The two halves of Pick: whether a blocker covers the point, and the nearest collider along the
+  // main camera's ray through it whatever covers it.
+  bool Covered(glm::vec2 screenPoint);
+  SceneObject* PickBehindCover(glm::vec2 screenPoint);
 
  private:
   Runtime& runtime_;

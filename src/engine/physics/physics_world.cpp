@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_entry.h"
 #include "engine/physics/physics_raycast.h"
@@ -160,6 +161,15 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
   Prepare();
   const glm::vec3 to = origin + direction / length * std::min(maxDistance, kMaxRayDistance);
   return detail::ClosestHit(impl_->world, origin, to, layerMask, triggers);
+}
+
+std::optional<WorldBounds> PhysicsWorld::SolidBounds(const SceneObject& object) {
+  Prepare();
+  const detail::PhysicsEntry* entry = impl_->Find(object);
+  if (!entry || !entry->solid || !entry->solid->getBroadphaseHandle()) return std::nullopt;
+  btVector3 min, max;
+  entry->solid->getCollisionShape()->getAabb(entry->solid->getWorldTransform(), min, max);
+  return WorldBounds{detail::ToGlm(min), detail::ToGlm(max)};
 }
 
 void PhysicsWorld::SetOverlapPushRate(float rate) {

@@ -32,6 +32,12 @@ struct PhysicsEntry;
 // enabled. Trigger colliders report the non-trigger colliders they touch when at least one of the
 // two objects has a RigidBody. A pair whose collider leaves the world (disabled, inactive,
 // destroyed) ends without a report.
+// An axis-aligned box in world space.
+struct WorldBounds {
+  glm::vec3 min{0.0f};
+  glm::vec3 max{0.0f};
+};
+
 class PhysicsWorld : public FrameSystem {
  public:
   static constexpr float kGravity = -9.81f;  // along y
@@ -50,6 +56,10 @@ class PhysicsWorld : public FrameSystem {
                                     float maxDistance = std::numeric_limits<float>::infinity(),
                                     uint32_t layerMask = layers::kAll,
                                     QueryTriggers triggers = QueryTriggers::Ignore);
+
+  // The box around the solid colliders of an object as they are now (moves made since the last
+  // step included); none when it has no solid in the world. Every point a ray can meet lies in it.
+  std::optional<WorldBounds> SolidBounds(const SceneObject& object);
 
   // The share of a deep overlap between two bodies (over 4 cm, deeper than a resting contact
   // sinks) that a step pushes apart; Bullet's 0.2 unless set. Bodies spawned into each other part

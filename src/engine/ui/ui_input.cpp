@@ -12,7 +12,7 @@ namespace engine {
 
 UiInput::UiInput(Runtime& runtime) : runtime_(runtime), pointer_(runtime.Module<PointerInput>()) {
   // The pointer module exists before this one, so its pointer phase runs first in every frame.
-  blockerId_ = pointer_.AddBlocker([this](glm::vec2 p) { return RaycastTarget(p) != nullptr; });
+  blockerId_ = pointer_.AddBlocker([this](glm::vec2 p) { return Covers(p); });
 }
 
 UiInput::~UiInput() {
@@ -31,6 +31,17 @@ Graphic* UiInput::RaycastTarget(glm::vec2 screenPoint) const {
       if ((*g)->raycastTarget && (*g)->Contains(screenPoint)) return *g;
   }
   return nullptr;
+}
+
+bool UiInput::Covers(glm::vec2 screenPoint) const {
+  // The joined canvases are the active and enabled ones, the same that RaycastTarget sorts.
+  for (Canvas* canvas : canvases_) {
+    if (canvas->Object().DestroyPending()) continue;
+    canvas->FitToScreen();
+    for (const Graphic* graphic : GraphicsInDrawOrder(*canvas))
+      if (graphic->raycastTarget && graphic->Contains(screenPoint)) return true;
+  }
+  return false;
 }
 
 Button* UiInput::ButtonAt(glm::vec2 screenPoint) const {

@@ -32,6 +32,9 @@ class UiInput : public FrameSystem {
 
   // The topmost raycast target at a screen point over all canvases, or null.
   Graphic* RaycastTarget(glm::vec2 screenPoint) const;
+  // Whether any raycast target lies at a screen point; cheaper than RaycastTarget, as the canvases
+  // are asked in no particular order.
+  bool Covers(glm::vec2 screenPoint) const;
   // The nearest active and enabled button on the topmost raycast target's object or above it.
   Button* ButtonAt(glm::vec2 screenPoint) const;
   // The nearest object with an active and enabled IPointerHandler on the topmost raycast target's

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/input/pointer_input.h"
-#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_rect.h"
 #include "game/ads/ads_controller.h"
@@ -13,7 +12,6 @@
 #include "game/content/scene_names.h"
 #include "game/core/booster_database.h"
 #include "game/core/data_controller.h"
-#include "game/gameplay/item_controller.h"
 #include "game/gameplay/item_touch.h"
 #include "game/ui/new_pack_panel.h"
 
@@ -49,31 +47,14 @@ void AutoPlayer::OnDestroy() {
   watched_->LevelEnded.Remove(endedId_);
 }
 
-std::optional<glm::vec2> AutoPlayer::SeenAt(const ItemTouch& item) const {
-  const engine::Camera* camera = GameplayController::Instance().mainCamera.Get();
-  if (!camera) return std::nullopt;
-  auto& pointer = GetRuntime().Module<engine::PointerInput>();
-  // The middle first, then points around it, as a finger would find the part that shows.
-  constexpr float kReach = 0.3f;
-  const glm::vec3 offsets[] = {{0, 0, 0}, {kReach, 0, 0}, {-kReach, 0, 0}, {0, 0, kReach}, {0, 0, -kReach}};
-  for (const glm::vec3& offset : offsets) {
-    const glm::vec3 screen =
-        camera->WorldToScreenPoint(item.GetTransform().Position() + offset * item.initScale);
-    if (screen.z <= 0) continue;
-    if (pointer.Pick(glm::vec2(screen)) == &item.Object()) return glm::vec2(screen);
-  }
-  return std::nullopt;
-}
-
-AutoPlayer::Tap AutoPlayer::ChooseTap() const {
+AutoPlayer::Tap AutoPlayer::ChooseTap() {
   std::map<int, int> inTray;
   for (const ItemTouch* item : GameplayController::Instance().itemArray) ++inTray[item->ID];
   const int freeSlots =
       GameplayController::kTraySlots - static_cast<int>(GameplayController::Instance().itemArray.size());
   std::map<int, std::vector<Tap>> seen;
-  for (ItemTouch* item : ItemController::Instance().itemArray)
-    if (item->CanTouch && item->Object().ActiveInHierarchy())
-      if (auto at = SeenAt(*item)) seen[item->ID].push_back({item, *at});
+  for (const ItemSight::Seen& item : sight_.Look(GetRuntime()))
+    seen[item.item->ID].push_back({item.item, item.at});
   // A kind the tray and the screen can finish together first, the one nearest completion; then the
   // kind most in sight, while the tray has room to start one.
   Tap best;

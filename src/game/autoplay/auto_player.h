@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "game/autoplay/ad_watching.h"
 #include "game/autoplay/chaos_run.h"
+#include "game/autoplay/item_sight.h"
 #include "game/autoplay/menu_errands.h"
 #include "game/autoplay/record_values.h"
 #include "game/gameplay/gameplay_controller.h"
@@ -74,9 +75,7 @@ class AutoPlayer : public engine::Component {
     glm::vec2 at{0.0f};
   };
   // The box item to tap next and where, or no item when none is in sight.
-  Tap ChooseTap() const;
-  // A screen point at which a tap reaches the item, if any part of it is in sight.
-  std::optional<glm::vec2> SeenAt(const ItemTouch& item) const;
+  Tap ChooseTap();
   void PlayLevel();
   // Presses the button the screen offers next, or waits for a panel to play out; false when no
   // panel or menu asks for anything.
@@ -117,6 +116,7 @@ class AutoPlayer : public engine::Component {
   std::vector<LevelRecord> records_;
   std::vector<PackShown> packs_;
   MenuErrands menu_;
+  ItemSight sight_;
   AdWatching ads_;
   bool claimVideoTried_ = false;  // the multiplied claim was pressed for this level
   std::optional<RecordValues> start_;

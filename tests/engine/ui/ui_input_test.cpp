@@ -127,6 +127,28 @@ TEST(UiInput, AButtonThatStopsBeingInteractableWhileHeldDoesNotClick) {
   EXPECT_EQ(s.clicks, 0);
 }
 
+// The pointer's pick asks the controls first; a canvas covers the box only while it is active,
+// enabled and not on its way out, and the ray behind it still finds the box.
+TEST(UiInput, ACanvasCoversThePointsOfItsTargetsOnlyWhileItIsShown) {
+  ButtonOverBox s;
+  const auto expectCovered = [&](bool covered, const char* when) {
+    EXPECT_EQ(s.pointer.Covered(ButtonOverBox::kCentre), covered) << when;
+    EXPECT_EQ(s.pointer.Pick(ButtonOverBox::kCentre), covered ? nullptr : &s.box->Object()) << when;
+    EXPECT_EQ(s.pointer.PickBehindCover(ButtonOverBox::kCentre), &s.box->Object()) << when;
+    EXPECT_FALSE(s.pointer.Covered(ButtonOverBox::kBoxOnly)) << when;
+  };
+  expectCovered(true, "shown");
+  s.canvas.Object().SetActive(false);
+  expectCovered(false, "inactive");
+  s.canvas.Object().SetActive(true);
+  s.canvas.SetEnabled(false);
+  expectCovered(false, "disabled");
+  s.canvas.SetEnabled(true);
+  expectCovered(true, "enabled again");
+  s.runtime.Destroy(s.canvas.Object());
+  expectCovered(false, "destroyed within the frame");
+}
+
 TEST(UiInput, TheTopmostTargetTakesThePress) {
   ButtonOverBox s;
   // A later sibling covers the button; a caption is no target and lets the press through to it.
