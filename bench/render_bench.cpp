@@ -79,9 +79,9 @@ enum class Motion {
   Moving,
 };
 
-// One frame's draw of the box at 720 x 1280, waited for with glFinish. `samples` is the
-// multisampling (the window's default is 4; screenshots draw without).
-void RenderBox(benchmark::State& state, Motion motion, int samples) {
+// One frame's draw of the box at 720 x 1280, waited for with glFinish, its edges multisampled or not
+// (a graphics card's default; the software renderer's is without, as screenshots draw).
+void RenderBox(benchmark::State& state, Motion motion, engine::EdgeSmoothing smoothing) {
   // Offscreen unless told otherwise, so that a display on the machine does not change the figure.
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   engine::Runtime runtime;
@@ -90,7 +90,7 @@ void RenderBox(benchmark::State& state, Motion motion, int samples) {
   options.height = 1280;
   options.hidden = true;
   options.vsync = false;
-  options.samples = samples;
+  options.smoothing = smoothing;
   auto window = engine::WindowBackend::Open(runtime, options);
   if (!window) {
     state.SkipWithError("no GL context");
@@ -121,22 +121,22 @@ void RenderBox(benchmark::State& state, Motion motion, int samples) {
 }
 
 void BM_Render_270(benchmark::State& state) {
-  RenderBox(state, Motion::Redrawn, 0);
+  RenderBox(state, Motion::Redrawn, engine::EdgeSmoothing::Off);
 }
 BENCHMARK(BM_Render_270)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Render_270_Still(benchmark::State& state) {
-  RenderBox(state, Motion::Still, 0);
+  RenderBox(state, Motion::Still, engine::EdgeSmoothing::Off);
 }
 BENCHMARK(BM_Render_270_Still)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Render_270_Moving(benchmark::State& state) {
-  RenderBox(state, Motion::Moving, 0);
+  RenderBox(state, Motion::Moving, engine::EdgeSmoothing::Off);
 }
 BENCHMARK(BM_Render_270_Moving)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Render_270_Multisampled(benchmark::State& state) {
-  RenderBox(state, Motion::Redrawn, 4);
+  RenderBox(state, Motion::Redrawn, engine::EdgeSmoothing::On);
 }
 BENCHMARK(BM_Render_270_Multisampled)->Unit(benchmark::kMillisecond)->UseRealTime();
 

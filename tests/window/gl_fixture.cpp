@@ -46,7 +46,7 @@ bool GlAvailable() {
   return available;
 }
 
-void GlFixture::OpenWindow(int width, int height, bool gles, int samples) {
+void GlFixture::OpenWindow(int width, int height, bool gles, engine::EdgeSmoothing smoothing) {
   UseOffscreenVideo();
   engine::WindowBackend::Options options;
   options.width = width;
@@ -54,7 +54,7 @@ void GlFixture::OpenWindow(int width, int height, bool gles, int samples) {
   options.hidden = true;
   options.vsync = false;
   options.gles = gles;
-  options.samples = samples;
+  options.smoothing = smoothing;
   window = engine::WindowBackend::Open(runtime, options);
   if (!window) GTEST_SKIP() << "no GL context can be made here";
   KeepGlDriversLoaded();
