@@ -18,6 +18,7 @@
 #include "game/content/item_catalogue.h"
 #include "game/content/item_templates.h"
 #include "game/content/looks.h"
+#include "offscreen_window.h"
 
 namespace {
 
@@ -82,21 +83,9 @@ enum class Motion {
 // One frame's draw of the box at 720 x 1280, waited for with glFinish, its edges multisampled or not
 // (a graphics card's default; the software renderer's is without, as screenshots draw).
 void RenderBox(benchmark::State& state, Motion motion, engine::EdgeSmoothing smoothing) {
-  // Offscreen unless told otherwise, so that a display on the machine does not change the figure.
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
   engine::Runtime runtime;
-  engine::WindowBackend::Options options;
-  options.width = 720;
-  options.height = 1280;
-  options.hidden = true;
-  options.vsync = false;
-  options.smoothing = smoothing;
-  auto window = engine::WindowBackend::Open(runtime, options);
-  if (!window) {
-    state.SkipWithError("no GL context");
-    return;
-  }
-  InstallLooks(runtime);
+  auto window = OpenOffscreenWindow(state, runtime, 720, 1280, smoothing);
+  if (!window) return;
   const std::vector<engine::SceneObject*> items = BuildBox(runtime);
   engine::Renderer& renderer = window->GetRenderer();
   // The first frame makes the meshes and paints the decals.

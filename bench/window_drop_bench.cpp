@@ -13,14 +13,13 @@
 
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
-#include "engine/platform/window_backend.h"
 #include "engine/scene/runtime.h"
-#include "game/content/looks.h"
 #include "game/content/scene_names.h"
 #include "game/core/data_controller.h"
 #include "game/game_setup.h"
 #include "game/gameplay/gameplay_controller.h"
 #include "game/ui/menu_navigation.h"
+#include "offscreen_window.h"
 
 namespace {
 
@@ -50,8 +49,6 @@ double Percentile(const std::vector<double>& sorted, int percent) {
 }
 
 void DropLevel(benchmark::State& state, engine::EdgeSmoothing smoothing) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   engine::log::SetMinLevel(engine::LogLevel::Error);
   std::vector<double> frames;
   for (auto _ : state) {
@@ -61,16 +58,9 @@ void DropLevel(benchmark::State& state, engine::EdgeSmoothing smoothing) {
       engine::Runtime runtime;
       runtime.SetPlatform(std::make_shared<engine::PlatformServices>(folder, engine::Settings{}));
       runtime.Seed(1);
-      engine::WindowBackend::Options options;
-      options.hidden = true;
-      options.vsync = false;
-      options.smoothing = smoothing;
-      auto window = engine::WindowBackend::Open(runtime, options);
-      if (!window) {
-        state.SkipWithError("no GL context");
-        break;
-      }
-      InstallLooks(runtime);
+      // The window's default size.
+      auto window = OpenOffscreenWindow(state, runtime, 540, 960, smoothing);
+      if (!window) break;
       InstallGame(runtime);
       auto frame = [&] {
         window->PumpEvents();

@@ -39,6 +39,17 @@ class WindowBackend {
     EdgeSmoothing smoothing = EdgeSmoothing::Auto;
     int samples = 4;
     std::string title = "Brimlo";
+
+    // A hidden window of that size that draws as fast as it can: tests and benchmarks.
+    static Options Hidden(int width, int height, EdgeSmoothing smoothing) {
+      Options options;
+      options.width = width;
+      options.height = height;
+      options.hidden = true;
+      options.vsync = false;
+      options.smoothing = smoothing;
+      return options;
+    }
   };
 
   // Opens the window and a context — the flavour asked for, else the other one — and makes the
