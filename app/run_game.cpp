@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "app/antialiasing_setting.h"
 #include "app/level_starter.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/built_in_resources.h"
@@ -71,6 +72,7 @@ std::shared_ptr<engine::PlatformServices> OpenPlatform(const Options& options,
   SettingPanel::DeclareSettings(settings);
   AdNetworkSettings::DeclareSettings(settings);
   CrossPromoSettings::DeclareSettings(settings);
+  DeclareAntialiasing(settings);
   if (options.settingsFile && !settings.LoadFile(*options.settingsFile, true)) return nullptr;
   if (options.remoteConfig) settings.SetOverride(RemoteConfigSource::kLocationSetting, *options.remoteConfig);
   if (options.offline) {
@@ -100,9 +102,10 @@ int RunGame(const Options& options) {
     look.height = options.windowHeight;
     look.gles = options.gles;
     // A screenshot is drawn as fast as the machine can, its edges left unsmoothed: quicker, and the
-    // same picture on every driver.
+    // same picture on every driver. A player's window smooths them as the settings choose.
     look.vsync = !options.screenshot;
-    if (options.screenshot) look.samples = 0;
+    look.smoothing =
+        options.screenshot ? engine::EdgeSmoothing::Off : AntialiasingChoice(platform->GetSettings());
     window = engine::WindowBackend::Open(runtime, look);
     if (window) InstallLooks(runtime);
     // A player at the window hears the game; a screenshot run stays silent.

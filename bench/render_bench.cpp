@@ -18,6 +18,7 @@
 #include "game/content/item_catalogue.h"
 #include "game/content/item_templates.h"
 #include "game/content/looks.h"
+#include "offscreen_window.h"
 
 namespace {
 
@@ -79,24 +80,12 @@ enum class Motion {
   Moving,
 };
 
-// One frame's draw of the box at 720 x 1280, waited for with glFinish. `samples` is the
-// multisampling (the window's default is 4; screenshots draw without).
-void RenderBox(benchmark::State& state, Motion motion, int samples) {
-  // Offscreen unless told otherwise, so that a display on the machine does not change the figure.
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+// One frame's draw of the box at 720 x 1280, waited for with glFinish, its edges multisampled or not
+// (a graphics card's default; the software renderer's is without, as screenshots draw).
+void RenderBox(benchmark::State& state, Motion motion, engine::EdgeSmoothing smoothing) {
   engine::Runtime runtime;
-  engine::WindowBackend::Options options;
-  options.width = 720;
-  options.height = 1280;
-  options.hidden = true;
-  options.vsync = false;
-  options.samples = samples;
-  auto window = engine::WindowBackend::Open(runtime, options);
-  if (!window) {
-    state.SkipWithError("no GL context");
-    return;
-  }
-  InstallLooks(runtime);
+  auto window = OpenOffscreenWindow(state, runtime, 720, 1280, smoothing);
+  if (!window) return;
   const std::vector<engine::SceneObject*> items = BuildBox(runtime);
   engine::Renderer& renderer = window->GetRenderer();
   // The first frame makes the meshes and paints the decals.
@@ -121,22 +110,22 @@ void RenderBox(benchmark::State& state, Motion motion, int samples) {
 }
 
 void BM_Render_270(benchmark::State& state) {
-  RenderBox(state, Motion::Redrawn, 0);
+  RenderBox(state, Motion::Redrawn, engine::EdgeSmoothing::Off);
 }
 BENCHMARK(BM_Render_270)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Render_270_Still(benchmark::State& state) {
-  RenderBox(state, Motion::Still, 0);
+  RenderBox(state, Motion::Still, engine::EdgeSmoothing::Off);
 }
 BENCHMARK(BM_Render_270_Still)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Render_270_Moving(benchmark::State& state) {
-  RenderBox(state, Motion::Moving, 0);
+  RenderBox(state, Motion::Moving, engine::EdgeSmoothing::Off);
 }
 BENCHMARK(BM_Render_270_Moving)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Render_270_Multisampled(benchmark::State& state) {
-  RenderBox(state, Motion::Redrawn, 4);
+  RenderBox(state, Motion::Redrawn, engine::EdgeSmoothing::On);
 }
 BENCHMARK(BM_Render_270_Multisampled)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
 
 #include "support/child_process.h"
 #include "support/temp_dir.h"
@@ -53,6 +56,43 @@ TEST(WindowOptions, MeaninglessCombinationsAndSizesAreRefused) {
     const auto run = RunProgram(argv);
     EXPECT_NE(run.exitCode, 0) << extra.front() << " " << extra.back();
   }
+}
+
+// The "antialiasing" setting reaches the window: "on" and "off" force multisampling either way,
+// "auto" leaves it to the renderer, and a value of no meaning counts as "auto" with a warning.
+TEST(WindowOptions, TheAntialiasingSettingChoosesTheEdgeSmoothing) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // The GL driver's own allocations lose their owner when it unloads at the game's exit, and a
+  // sanitized build would report them as the game's leaks.
+  const char* sanitizer = getenv("ASAN_OPTIONS");
+  const std::optional<std::string> sanitizerBefore =
+      sanitizer ? std::optional<std::string>(sanitizer) : std::nullopt;
+  setenv("ASAN_OPTIONS", (sanitizerBefore.value_or("") + ":detect_leaks=0").c_str(), 1);
+  const struct {
+    const char* value;
+    bool smoothed;
+    bool warned;
+  } cases[] = {{"on", true, false}, {"off", false, false}, {"sideways", false, true}};
+  for (const auto& c : cases) {
+    TempDir dir;
+    const auto settings = dir.path() / "settings.json";
+    std::ofstream(settings) << R"({"antialiasing": ")" << c.value << R"("})";
+    const auto run = RunProgram({BRIMLO_BIN, "--data-dir", dir.path().string(), "--settings",
+                                 settings.string(), "--offline", "--frames", "2"});
+    if (run.err.find("playing without a window") != std::string::npos) GTEST_SKIP() << "no GL context here";
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const bool software = run.err.find("is a software renderer") != std::string::npos;
+    const bool smoothed = run.err.find("edges are smoothed with 4 samples") != std::string::npos;
+    // An unknown value is "auto": smoothed exactly on a graphics card.
+    EXPECT_EQ(smoothed, c.warned ? !software : c.smoothed) << c.value << "\n" << run.err;
+    EXPECT_EQ(run.err.find("'antialiasing' takes") != std::string::npos, c.warned) << c.value;
+  }
+  if (sanitizerBefore)
+    setenv("ASAN_OPTIONS", sanitizerBefore->c_str(), 1);
+  else
+    unsetenv("ASAN_OPTIONS");
+  unsetenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace

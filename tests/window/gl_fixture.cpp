@@ -46,15 +46,10 @@ bool GlAvailable() {
   return available;
 }
 
-void GlFixture::OpenWindow(int width, int height, bool gles, int samples) {
+void GlFixture::OpenWindow(int width, int height, bool gles, engine::EdgeSmoothing smoothing) {
   UseOffscreenVideo();
-  engine::WindowBackend::Options options;
-  options.width = width;
-  options.height = height;
-  options.hidden = true;
-  options.vsync = false;
+  engine::WindowBackend::Options options = engine::WindowBackend::Options::Hidden(width, height, smoothing);
   options.gles = gles;
-  options.samples = samples;
   window = engine::WindowBackend::Open(runtime, options);
   if (!window) GTEST_SKIP() << "no GL context can be made here";
   KeepGlDriversLoaded();

@@ -21,7 +21,8 @@ bool GlAvailable();
 // context can be made on the machine.
 class GlFixture : public ::testing::Test {
  protected:
-  void OpenWindow(int width, int height, bool gles = false, int samples = 0);
+  void OpenWindow(int width, int height, bool gles = false,
+                  engine::EdgeSmoothing smoothing = engine::EdgeSmoothing::Off);
   // Runs one frame of the runtime, which draws, and returns the picture.
   engine::Bitmap DrawFrame();
 

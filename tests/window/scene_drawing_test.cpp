@@ -9,6 +9,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/edge_smoothing.h"
 #include "engine/render/mesh_library.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shapes.h"
@@ -242,7 +243,7 @@ namespace brimlo::testing {
 namespace {
 
 // A flat red square turned 30 degrees on a flat grey floor, seen from straight above, no shadows.
-class EdgeDrawing : public GlFixture, public ::testing::WithParamInterface<int> {
+class EdgeDrawing : public GlFixture, public ::testing::WithParamInterface<engine::EdgeSmoothing> {
  protected:
   void SetUp() override {
     OpenWindow(160, 160, false, GetParam());
@@ -282,15 +283,21 @@ class EdgeDrawing : public GlFixture, public ::testing::WithParamInterface<int> 
 };
 
 TEST_P(EdgeDrawing, MultisamplingSmoothsEdgesAndOnlyThen) {
+  const bool software = engine::IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  const bool smoothed =
+      GetParam() == engine::EdgeSmoothing::On || (GetParam() == engine::EdgeSmoothing::Auto && !software);
+  EXPECT_EQ(window->SceneSamples(), smoothed ? 4 : 0) << "software renderer: " << software;
   const int drawn = Blends();
-  if (GetParam() > 1)
+  if (smoothed)
     EXPECT_GE(drawn, 2) << "both edges of the square blend into the floor";
   else
     EXPECT_EQ(drawn, 0);
   EXPECT_EQ(Blends(), drawn) << "a still scene is kept as it was drawn";
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, EdgeDrawing, ::testing::Values(0, 4));
+INSTANTIATE_TEST_SUITE_P(Smoothing, EdgeDrawing,
+                         ::testing::Values(engine::EdgeSmoothing::Off, engine::EdgeSmoothing::On,
+                                           engine::EdgeSmoothing::Auto));
 
 }  // namespace
 }  // namespace brimlo::testing

@@ -41,6 +41,20 @@ bool ContextIsEnough(GlFlavour flavour) {
   return epoxy_is_desktop_gl() && version >= 33;
 }
 
+std::string GlString(GLenum name) {
+  const auto* text = reinterpret_cast<const char*>(glGetString(name));
+  return text ? text : "";
+}
+
+void LogSmoothing(EdgeSmoothing smoothing, int samples, const std::string& rendererName) {
+  if (samples > 1)
+    log::Info("The scene's edges are smoothed with {} samples per pixel", samples);
+  else if (smoothing == EdgeSmoothing::Auto)
+    log::Info("The scene's edges are left unsmoothed: {} is a software renderer", rendererName);
+  else
+    log::Info("The scene's edges are left unsmoothed");
+}
+
 }  // namespace
 
 std::unique_ptr<WindowBackend> WindowBackend::Open(Runtime& runtime, const Options& options) {
@@ -78,11 +92,12 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(Runtime& runtime, const Optio
       continue;
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-    log::Info("Drawing with {} ({}, {}) through SDL's {} driver", FlavourName(flavour),
-              reinterpret_cast<const char*>(glGetString(GL_VERSION)),
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)), SDL_GetCurrentVideoDriver());
-    std::unique_ptr<WindowBackend> backend(
-        new WindowBackend(runtime, window, context, flavour, options.samples));
+    const std::string rendererName = GlString(GL_RENDERER);
+    log::Info("Drawing with {} ({}, {}) through SDL's {} driver", FlavourName(flavour), GlString(GL_VERSION),
+              rendererName, SDL_GetCurrentVideoDriver());
+    const int samples = engine::SceneSamples(options.smoothing, options.samples, rendererName);
+    LogSmoothing(options.smoothing, samples, rendererName);
+    std::unique_ptr<WindowBackend> backend(new WindowBackend(runtime, window, context, flavour, samples));
     if (backend->renderer_->Ready()) return backend;
     backend.reset();
   }
@@ -93,7 +108,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(Runtime& runtime, const Optio
 
 WindowBackend::WindowBackend(Runtime& runtime, SDL_Window* window, void* context, GlFlavour flavour,
                              int samples)
-    : runtime_(runtime), window_(window), context_(context) {
+    : runtime_(runtime), window_(window), context_(context), sceneSamples_(samples) {
   UpdateScreenSize();
   float dpi = 0;
   if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0 && dpi > 0)

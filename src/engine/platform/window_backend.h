@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/edge_smoothing.h"
 #include "engine/render/gl.h"
 
 struct SDL_Window;
@@ -33,10 +34,22 @@ class WindowBackend {
     bool hidden = false;
     // Wait for the display's refresh when presenting.
     bool vsync = true;
-    // Multisampling of the scene's edges: 4 by default; 0 for none (quicker, as screenshots and the
-    // benchmarks draw).
+    // Whether the scene's edges are multisampled (Auto: on a graphics card only), and with how
+    // many samples per pixel.
+    EdgeSmoothing smoothing = EdgeSmoothing::Auto;
     int samples = 4;
     std::string title = "Brimlo";
+
+    // A hidden window of that size that draws as fast as it can: tests and benchmarks.
+    static Options Hidden(int width, int height, EdgeSmoothing smoothing) {
+      Options options;
+      options.width = width;
+      options.height = height;
+      options.hidden = true;
+      options.vsync = false;
+      options.smoothing = smoothing;
+      return options;
+    }
   };
 
   // Opens the window and a context — the flavour asked for, else the other one — and makes the
@@ -57,6 +70,8 @@ class WindowBackend {
   Renderer& GetRenderer() { return *renderer_; }
   // The drawable's size in pixels, which is the Screen's.
   glm::ivec2 DrawableSize() const;
+  // The samples per pixel the scene is drawn with as the options and the renderer chose; 0 for none.
+  int SceneSamples() const { return sceneSamples_; }
 
  private:
   WindowBackend(Runtime& runtime, SDL_Window* window, void* context, GlFlavour flavour, int samples);
@@ -70,6 +85,7 @@ class WindowBackend {
   void* context_;
   std::unique_ptr<Renderer> renderer_;
   std::map<int64_t, int> fingers_;  // SDL's finger ids to the small ids of PointerEvent
+  int sceneSamples_ = 0;
   bool paused_ = false;
   bool closeRequested_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/render/mesh_library.h"
+#include "engine/render/mip_chain.h"
 
 namespace engine {
 
@@ -21,10 +22,27 @@ int DecalAtlas::Layer(std::string_view name) {
     log::Warning("Decal '{}' left out: the texture array holds {} layers at most", name, maximum);
   } else {
     layer = static_cast<int>(layers_.size());
-    layers_.push_back(std::move(painted));
+    layers_.push_back(MipChain(std::move(painted)));
   }
   layerOf_.emplace(name, layer);
   return layer;
+}
+
+void DecalAtlas::Allocate() const {
+  int level = 0;
+  for (int size = kSize; size >= 1; size /= 2)
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, level++, GL_RGBA8, size, size, capacity_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, level - 1);
+}
+
+void DecalAtlas::Send(int layer) const {
+  const std::vector<Bitmap>& levels = layers_[static_cast<std::size_t>(layer)];
+  for (std::size_t level = 0; level < levels.size(); ++level) {
+    const Bitmap& picture = levels[level];
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, static_cast<GLint>(level), 0, 0, layer, picture.width,
+                    picture.height, 1, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+  }
 }
 
 void DecalAtlas::Upload() {
@@ -37,15 +55,11 @@ void DecalAtlas::Upload() {
     GLint maximum = 256;
     glGetIntegerv(GL_MAX_ARRAY_TEXTURE_LAYERS, &maximum);
     capacity_ = std::min(capacity_, static_cast<int>(maximum));
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSize, kSize, capacity_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    Allocate();
     uploaded_ = 0;
   }
-  for (int layer = uploaded_; layer < count; ++layer)
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, kSize, kSize, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                    layers_[static_cast<std::size_t>(layer)].pixels.data());
+  for (int layer = uploaded_; layer < count; ++layer) Send(layer);
   uploaded_ = count;
-  glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
 }
 
 void DecalAtlas::Bind(int unit) {

@@ -12,7 +12,8 @@ namespace engine {
 class MeshLibrary;
 
 // The decal pictures of the meshes, one layer each of a mipmapped texture array, painted the first
-// time a mesh with that decal is drawn.
+// time a mesh with that decal is drawn or prepared. Each layer's mip levels are made from its own
+// picture when it is painted, so a new decal sends only its own levels.
 class DecalAtlas {
  public:
   static constexpr int kSize = 128;
@@ -26,10 +27,13 @@ class DecalAtlas {
 
  private:
   void Upload();
+  // Allocates every mip level of the array for `capacity_` layers.
+  void Allocate() const;
+  void Send(int layer) const;
 
   MeshLibrary& library_;
   std::map<std::string, int, std::less<>> layerOf_;
-  std::vector<Bitmap> layers_;
+  std::vector<std::vector<Bitmap>> layers_;  // each layer's mip levels, from the full size down
   GlObject texture_;
   int capacity_ = 0;
   int uploaded_ = 0;

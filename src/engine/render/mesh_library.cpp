@@ -20,6 +20,12 @@ void MeshLibrary::Complain(std::string_view name, std::string_view what) {
   if (complained_.emplace(name).second) log::Warning("Mesh library: {} '{}'; it is not drawn", what, name);
 }
 
+std::string_view MeshLibrary::NextUnmade() const {
+  for (const auto& [name, entry] : entries_)
+    if (!entry.made) return name;
+  return {};
+}
+
 const MeshLibrary::Model* MeshLibrary::Find(std::string_view name) {
   auto it = entries_.find(name);
   if (it == entries_.end()) {

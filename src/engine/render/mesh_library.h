@@ -42,6 +42,8 @@ class MeshLibrary {
   // The model of that name, made now if it was not yet; null for an unknown name or a mesh that
   // came out empty (logged once per name).
   const Model* Find(std::string_view name);
+  // A registered mesh not made yet (any one), or an empty name when every one is made.
+  std::string_view NextUnmade() const;
   // The decal of that name painted at `size`; an empty bitmap (logged once) when it is unknown.
   Bitmap PaintedDecal(std::string_view name, int size);
 

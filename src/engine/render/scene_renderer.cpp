@@ -1,6 +1,7 @@
 #include "engine/render/scene_renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -22,6 +23,8 @@ namespace {
 constexpr int kShadowMapSize = 512;
 constexpr int kShadowUnit = 0;
 constexpr int kDecalUnit = 1;
+// How long a frame spends making meshes and decals ahead of their first draw.
+constexpr std::chrono::microseconds kMakeAheadBudget{2000};
 
 const void* Offset(std::size_t bytes) {
   return reinterpret_cast<const void*>(bytes);
@@ -100,6 +103,19 @@ SceneRenderer::SceneRenderer(Runtime& runtime, GlFlavour flavour)
     glUniform1i(program->Uniform("uDecals"), kDecalUnit);
   }
   ready_ = !LogGlErrors("setting up the scene renderer");
+}
+
+void SceneRenderer::MakeAhead() {
+  if (everythingMade_) return;
+  const auto until = std::chrono::steady_clock::now() + kMakeAheadBudget;
+  do {
+    const std::string_view name = library_.NextUnmade();
+    if (name.empty()) {
+      everythingMade_ = true;
+      return;
+    }
+    if (const MeshLibrary::Model* model = library_.Find(name)) decals_.Layer(model->decal);
+  } while (std::chrono::steady_clock::now() < until);
 }
 
 void SceneRenderer::Collect(const Camera* camera) {
@@ -339,6 +355,7 @@ bool SceneRenderer::Prepare(int width, int height, DrawStats& stats) {
   if (!ready_) return false;
   const Camera* camera = Camera::Main(runtime_);
   Collect(camera);
+  MakeAhead();
   stats.meshes = static_cast<int>(opaque_.size() + translucent_.size());
   batchChanged_ = Upload() || batchChanged_;
   outlinesChanged_ = batch_.OutlinesChanged() || outlinesChanged_;

@@ -64,6 +64,9 @@ class SceneRenderer {
     SceneLight light;
     bool operator==(const View&) const = default;
   };
+  // Makes registered meshes and paints their decals ahead of their first draw, for a short while
+  // each frame until every one is ready: a level's start then finds its items' looks made.
+  void MakeAhead();
   void Collect(const Camera* camera);
   // Sends the frame's batch; returns whether it differs from the last frame's.
   bool Upload();
@@ -90,6 +93,7 @@ class SceneRenderer {
   GlObject outlineArray_, outlineVertices_, outlineIndices_;
   GlObject emptyArray_;
   bool ready_ = false;
+  bool everythingMade_ = false;
 
   std::vector<Entry> opaque_, translucent_;
   std::vector<OutlineDraw> outlines_;
