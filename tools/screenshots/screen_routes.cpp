@@ -171,7 +171,14 @@ bool ShootClaimStar(glm::ivec2 size, const std::filesystem::path& out) {
           "the star claim", [&] { return session.Shows("ClaimStarPanel"); }, 60 * 20))
     return false;
   session.Frames(kSettleFrames);
-  return session.Shoot("claim_star");
+  if (!session.Shoot("claim_star")) return false;
+  // The fifth level opens a pack of new kinds: its panel follows the claim.
+  if (!session.Press("ClaimStarPanel", "btnClaim") ||
+      !session.Until(
+          "the new items", [&] { return session.Shows("NewPackPanel"); }, 60 * 10))
+    return false;
+  session.Frames(kSettleFrames);
+  return session.Shoot("new_items");
 }
 
 bool ShootAds(glm::ivec2 size, const std::filesystem::path& out) {

@@ -13,8 +13,10 @@ inline constexpr glm::vec3 kSpawnPoint{0.0f, 9.0f, kCentreZ};
 inline constexpr glm::vec3 kCameraPosition{0.0f, 21.0f, -9.0f};
 inline constexpr glm::vec3 kCameraTarget{0.0f, 0.0f, 2.2f};
 inline constexpr float kCameraFieldOfView = 60.0f;
-// The tray: seven slots across the top of the screen, at this depth in front of the camera.
-inline constexpr float kSlotRowFraction = 0.16f;
-inline constexpr float kSlotDepth = 11.0f;
+// The tray: seven slots across the top of the screen, at this depth in front of the camera. The row
+// stands low enough that its band clears the level screen's top bar on wide windows too, and deep
+// enough that an item fits the lighter well of its slot.
+inline constexpr float kSlotRowFraction = 0.2f;
+inline constexpr float kSlotDepth = 13.0f;
 
 }  // namespace brimlo::BoxLayout
