@@ -48,13 +48,24 @@ struct LevelScreen {
   testing::UiDriver ui{*f.runtime};
   glm::ivec2 size;
 
-  explicit LevelScreen(glm::ivec2 windowSize) : size(windowSize) {
+  // The first level with its tutorial, or the twenty-first.
+  explicit LevelScreen(glm::ivec2 windowSize, bool tutorial = false) : size(windowSize) {
     f.runtime->Module<engine::Screen>().SetSize(size.x, size.y);
     InstallLooks(*f.runtime);
     play.StartUp();
-    DataController::Instance().SetLevel(20);
-    DataController::Instance().GetPlayerData().tutorialState = 1;
+    if (!tutorial) {
+      DataController::Instance().SetLevel(20);
+      DataController::Instance().GetPlayerData().tutorialState = 1;
+    }
     MainMenuController::Instance().OnPlay();
+  }
+  std::pair<glm::vec3, glm::vec3> WorldBox(const engine::SceneObject& object) const {
+    const auto* renderer = object.GetComponent<engine::MeshRenderer>();
+    const auto* model = renderer ? f.runtime->Module<engine::MeshLibrary>().Find(renderer->mesh) : nullptr;
+    EXPECT_NE(model, nullptr) << object.Name();
+    glm::vec3 lo(0.0f), hi(0.0f);
+    if (model) engine::WorldBounds(model->mesh, object.GetTransform().LocalToWorld(), lo, hi);
+    return {lo, hi};
   }
   ScreenRect Screen() const { return {{0, 0}, glm::vec2(size)}; }
   ScreenRect RectOf(std::string_view path) const {
@@ -65,12 +76,7 @@ struct LevelScreen {
   }
   // The smallest screen rect around the object's mesh as the camera sees it.
   ScreenRect Outline(const engine::SceneObject& object) const {
-    const auto* renderer = object.GetComponent<engine::MeshRenderer>();
-    const auto* model = f.runtime->Module<engine::MeshLibrary>().Find(renderer->mesh);
-    EXPECT_NE(model, nullptr) << renderer->mesh;
-    if (!model) return {};
-    glm::vec3 lo, hi;
-    engine::WorldBounds(model->mesh, object.GetTransform().LocalToWorld(), lo, hi);
+    const auto [lo, hi] = WorldBox(object);
     const engine::Camera& camera = *GameplayController::Instance().mainCamera;
     ScreenRect rect{glm::vec2(1e9f), glm::vec2(-1e9f)};
     for (int corner = 0; corner < 8; ++corner) {
@@ -170,6 +176,37 @@ TEST_P(ScreenLayout, TheNewPackKeepsClearOfTheLevelScreensCountersAndButtons) {
           << pack[a].first << " " << Show(pack[a].second) << " over " << pack[b].first << " "
           << Show(pack[b].second);
   }
+}
+
+// The first level's grid lies on the box's floor, its shadows under it, and the bright arrow points
+// down at the item to tap from just above it on the screen.
+TEST_P(ScreenLayout, TheFirstLevelsItemsLieOnTheFloorUnderThePointingArrow) {
+  LevelScreen level(GetParam(), true);
+  ASSERT_TRUE(level.play.UntilTouchOpens());
+  const auto& items = ItemController::Instance().itemArray;
+  ASSERT_EQ(items.size(), 9u);
+  for (const ItemTouch* item : items) {
+    const float bottom = level.WorldBox(item->Object()).first.y;
+    EXPECT_GT(bottom, -0.1f) << item->Object().Name();
+    EXPECT_LT(bottom, 0.3f) << item->Object().Name() << " hangs in the air";
+  }
+  engine::SceneObject& hand = *ItemController::Instance().handTut;
+  ASSERT_TRUE(hand.ActiveInHierarchy());
+  engine::SceneObject* arrow = level.ui.Find("handTut/tapHintArrow");
+  ASSERT_NE(arrow, nullptr);
+  const ScreenRect pointer = level.Outline(*arrow);
+  const ItemTouch* target = nullptr;
+  for (const ItemTouch* item : items)
+    if (glm::distance(glm::vec2(item->GetTransform().Position().x, item->GetTransform().Position().z),
+                      glm::vec2(hand.GetTransform().Position().x, hand.GetTransform().Position().z)) < 0.01f)
+      target = item;
+  ASSERT_NE(target, nullptr) << "the hand stands over an item";
+  const ScreenRect item = level.Outline(target->Object());
+  EXPECT_LE(pointer.max.y, item.max.y) << Show(pointer) << " above " << Show(item);
+  EXPECT_GE(pointer.max.y, item.min.y - 0.05f * static_cast<float>(level.size.y)) << "close above it";
+  EXPECT_LT(pointer.min.x, item.Centre().x);
+  EXPECT_GT(pointer.max.x, item.Centre().x);
+  EXPECT_TRUE(Inside(pointer, level.Screen())) << Show(pointer);
 }
 
 }  // namespace
