@@ -34,9 +34,9 @@ engine::SceneObject& BuildPackDisplay(engine::Runtime& runtime, GameplayControll
   if (!camera) engine::log::Warning("No camera for the new pack's display; its kinds stand at the origin");
   engine::SceneObject& display = runtime.CreateObject("newPackDisplay", camera);
   engine::Transform& transform = display.GetTransform();
-  transform.SetLocalPosition({0.0f, -0.91f, 7.0f});
+  transform.SetLocalPosition({0.0f, -0.68f, 7.0f});
   transform.SetLocalRotation(glm::angleAxis(glm::radians(-65.0f), glm::vec3(1, 0, 0)));
-  transform.SetLocalScale(glm::vec3(0.05f));
+  transform.SetLocalScale(glm::vec3(0.042f));
   return display;
 }
 
