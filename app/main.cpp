@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
       ->transform(WholeNumber(0));
   CLI::Option* frames = cli.add_option("--frames", options.frames, "Run this many frames, then quit")
                             ->transform(WholeNumber<int64_t>(1));
+  cli.add_option("--frame-stats", options.frameStats,
+                 "Write each frame's number, wall time and processor time (ms) to this file");
   cli.add_option("--data-dir", options.dataDir,
                  "Folder of the player's data (default: $XDG_DATA_HOME/brimlo)");
   cli.add_option("--settings", options.settingsFile, "JSON settings file")->check(CLI::ExistingFile);

@@ -17,6 +17,8 @@ struct Options {
   // After the start-up, play this level (0 is the first) as if the player had pressed Play.
   std::optional<int> startLevel;
   std::optional<int64_t> frames;
+  // Each frame's number, wall time and processor time go to this file, one line a frame.
+  std::optional<std::string> frameStats;
   std::optional<std::string> dataDir;
   std::optional<std::string> settingsFile;
   std::optional<uint64_t> seed;

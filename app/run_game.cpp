@@ -11,6 +11,7 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/built_in_resources.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/frame_log.h"
 #include "engine/platform/headless_loop.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
@@ -127,13 +128,17 @@ int RunGame(const Options& options) {
   const auto started = std::chrono::steady_clock::now();
   int64_t frames = 0;
   bool screenshotWritten = false;
+  std::optional<engine::FrameLog> frameLog;
+  if (options.frameStats) frameLog.emplace(*options.frameStats);
+  engine::FrameLog* frameLogOrNone = frameLog ? &*frameLog : nullptr;
   if (window) {
     // A screenshot shows the moment its frame count names, whatever the machine's speed.
-    engine::WindowLoop loop{options.frames, options.screenshot, options.screenshot.has_value()};
+    engine::WindowLoop loop{options.frames, options.screenshot, options.screenshot.has_value(),
+                            frameLogOrNone};
     frames = loop.Run(runtime, *window, &screenshotWritten);
   } else {
     // A run that only waits for its player to quit keeps to the frame-rate cap.
-    engine::HeadlessLoop loop{options.frames, !options.frames && !options.autoplay};
+    engine::HeadlessLoop loop{options.frames, !options.frames && !options.autoplay, frameLogOrNone};
     frames = loop.Run(runtime);
   }
   engine::log::Info("Ran {} frames", frames);

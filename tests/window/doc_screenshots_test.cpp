@@ -13,9 +13,9 @@ namespace brimlo::testing {
 namespace {
 
 constexpr int kWidth = 270, kHeight = 480;
-const char* const kScreens[] = {"main_menu",  "booster_selection",    "gameplay",     "claim_star",
-                                "out_of_box", "chest_before_opening", "chest_opened", "shop",
-                                "settings"};
+const char* const kScreens[] = {
+    "main_menu",  "booster_selection",    "gameplay",     "claim_star", "new_items",
+    "out_of_box", "chest_before_opening", "chest_opened", "shop",       "settings"};
 
 // The documentation's pictures, drawn small: every screen is reached and drawn, and each shows
 // something of its own.

@@ -77,13 +77,21 @@ std::vector<int> TrayKinds() {
   return kinds;
 }
 
-// A reachable kind that is neither in the tray nor among `taken`, added to `taken`; -1 when none is.
-int NewKind(ShootingSession& session, std::vector<int>& taken) {
+int ReachableCount(ShootingSession& session, int kind) {
+  int reachable = 0;
+  for (const ItemTouch* item : ItemController::Instance().itemArray)
+    if (item->ID == kind && session.Reachable(*item)) ++reachable;
+  return reachable;
+}
+
+// A kind that is neither in the tray nor among `taken`, with at least `taps` items reachable now (so
+// that the taps to come find one each), added to `taken`; -1 when none is.
+int NewKind(ShootingSession& session, std::vector<int>& taken, int taps = 1) {
   const std::vector<int> tray = TrayKinds();
   for (const ItemTouch* item : ItemController::Instance().itemArray) {
     const int kind = item->ID;
     if (std::count(tray.begin(), tray.end(), kind) || std::count(taken.begin(), taken.end(), kind) ||
-        !session.Reachable(*item))
+        !session.Reachable(*item) || ReachableCount(session, kind) < taps)
       continue;
     taken.push_back(kind);
     return kind;
@@ -136,9 +144,9 @@ bool ShootMenuAndLevel(glm::ivec2 size, const std::filesystem::path& out) {
 
   // A set collected, then three items of two kinds waiting in the tray.
   std::vector<int> taken;
-  const int first = NewKind(session, taken);
+  const int first = NewKind(session, taken, 3);
   if (!TapKinds(session, {first, first, first})) return false;
-  const int second = NewKind(session, taken);
+  const int second = NewKind(session, taken, 2);
   const int third = NewKind(session, taken);
   if (!TapKinds(session, {second, third, second})) return false;
   session.Frames(20);
@@ -171,7 +179,14 @@ bool ShootClaimStar(glm::ivec2 size, const std::filesystem::path& out) {
           "the star claim", [&] { return session.Shows("ClaimStarPanel"); }, 60 * 20))
     return false;
   session.Frames(kSettleFrames);
-  return session.Shoot("claim_star");
+  if (!session.Shoot("claim_star")) return false;
+  // The fifth level opens a pack of new kinds: its panel follows the claim.
+  if (!session.Press("ClaimStarPanel", "btnClaim") ||
+      !session.Until(
+          "the new items", [&] { return session.Shows("NewPackPanel"); }, 60 * 10))
+    return false;
+  session.Frames(kSettleFrames);
+  return session.Shoot("new_items");
 }
 
 bool ShootAds(glm::ivec2 size, const std::filesystem::path& out) {

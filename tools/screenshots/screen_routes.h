@@ -11,7 +11,8 @@ namespace brimlo::screenshots {
 // opening, the shop, the booster selection, a level in play with a few items in the tray, and the
 // tray filled with seven kinds (the out-of-box panel).
 bool ShootMenuAndLevel(glm::ivec2 size, const std::filesystem::path& out);
-// A short level won with time to spare: the star claim with its multiplier.
+// A short level won with time to spare: the star claim with its multiplier, then the pack of new
+// item kinds that the level unlocks.
 bool ShootClaimStar(glm::ivec2 size, const std::filesystem::path& out);
 // A player well into the game meets the test ads: a rewarded video for coins on the main menu, a
 // level with the banner below the tray, and the interstitial that a pause brings.

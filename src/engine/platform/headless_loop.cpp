@@ -1,5 +1,6 @@
 #include "engine/platform/headless_loop.h"
 
+#include "engine/platform/frame_log.h"
 #include "engine/platform/quit_signals.h"
 #include "engine/scene/runtime.h"
 #include "engine/time/frame_pacer.h"
@@ -12,9 +13,11 @@ int64_t HeadlessLoop::Run(Runtime& runtime) const {
   int64_t run = 0;
   while (!runtime.QuitRequested() && (!frames || run < *frames)) {
     if (QuitSignalled()) break;
+    if (frameLog) frameLog->BeginFrame();
     if (paced) pacer.Wait(runtime.Time().targetFrameRate);
     runtime.Frame(kFrame);
     ++run;
+    if (frameLog) frameLog->EndFrame(run);
   }
   runtime.Quit();
   return run;

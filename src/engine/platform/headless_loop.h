@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class FrameLog;
 class Runtime;
 
 // Drives a runtime without a window: every frame advances both clocks by 1/60 s, as fast as the
@@ -13,6 +14,8 @@ class Runtime;
 struct HeadlessLoop {
   std::optional<int64_t> frames;
   bool paced = false;
+  // Each frame's wall and processor time, its wait for the cap included, when given.
+  FrameLog* frameLog = nullptr;
 
   // Returns the number of frames run.
   int64_t Run(Runtime& runtime) const;

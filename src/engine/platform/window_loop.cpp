@@ -1,5 +1,6 @@
 #include "engine/platform/window_loop.h"
 
+#include "engine/platform/frame_log.h"
 #include "engine/platform/quit_signals.h"
 #include "engine/platform/window_backend.h"
 #include "engine/render/png_file.h"
@@ -17,6 +18,7 @@ int64_t WindowLoop::Run(Runtime& runtime, WindowBackend& window, bool* screensho
   Renderer& renderer = window.GetRenderer();
   runtime.Time().framesFollowWallClock = !fixedSteps;
   while (!runtime.QuitRequested() && (!frames || run < *frames)) {
+    if (frameLog) frameLog->BeginFrame();
     window.PumpEvents();
     if (window.CloseRequested() || QuitSignalled()) break;
     const double seconds = fixedSteps ? kFrame : pacer.Wait(runtime.Time().targetFrameRate);
@@ -34,6 +36,7 @@ int64_t WindowLoop::Run(Runtime& runtime, WindowBackend& window, bool* screensho
       written = WritePng(*screenshot, renderer.ReadPixels());
     }
     window.Present();
+    if (frameLog) frameLog->EndFrame(run);
   }
   renderer.SetSkipping(false);
   runtime.Quit();

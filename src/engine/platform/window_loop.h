@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class FrameLog;
 class Runtime;
 class WindowBackend;
 
@@ -20,6 +21,8 @@ struct WindowLoop {
   // screenshot of a seeded run always shows the same moment; otherwise frames follow real time,
   // held to the frame-rate cap.
   bool fixedSteps = false;
+  // Each frame's wall and processor time, from handling its events to presenting it, when given.
+  FrameLog* frameLog = nullptr;
 
   // Returns the number of frames run; `screenshotWritten` tells whether a requested picture was saved.
   int64_t Run(Runtime& runtime, WindowBackend& window, bool* screenshotWritten = nullptr) const;

@@ -1,6 +1,7 @@
 #include "game/content/booster_panels_scene.h"
 
 #include "engine/scene/runtime.h"
+#include "game/content/gameplay_hud.h"
 #include "game/content/panel_frame.h"
 #include "game/content/ui_builder.h"
 #include "game/gameplay/gameplay_controller.h"
@@ -163,10 +164,11 @@ BuyBoosterPanel& BuildBuyBoosterPanel(engine::Runtime& runtime, engine::SceneObj
 }
 
 void BuildInPlayBoosterButtons(engine::Runtime& runtime, engine::SceneObject& levelScreen) {
-  constexpr float kSize = 180;
-  MakeBoosterButton(runtime, "btnHint", levelScreen, At({0.5f, 1}, {kSize, kSize}, {-130, -90}),
+  const glm::vec2 size(HudLayout::kBoosterButtonSize);
+  const float bottom = -HudLayout::kBoosterButtonsBottom;
+  MakeBoosterButton(runtime, "btnHint", levelScreen, At({0.5f, 1}, size, {-130, bottom}),
                     BoosterSelectBtn::kHint, false);
-  MakeBoosterButton(runtime, "btnShuffle", levelScreen, At({0.5f, 1}, {kSize, kSize}, {130, -90}),
+  MakeBoosterButton(runtime, "btnShuffle", levelScreen, At({0.5f, 1}, size, {130, bottom}),
                     BoosterSelectBtn::kShuffle, false);
 }
 

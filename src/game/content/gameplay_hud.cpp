@@ -11,6 +11,7 @@
 namespace brimlo {
 namespace {
 
+using namespace HudLayout;
 using ui::At;
 
 constexpr engine::Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
@@ -20,6 +21,11 @@ constexpr engine::Color kPill{0.0f, 0.0f, 0.0f, 0.35f};
 
 }  // namespace
 
+ui::Place HudLayout::BelowTray(glm::vec2 size, float top) {
+  const glm::vec2 row{0.5f, BoxLayout::kSlotRowFraction};
+  return {row, row, {0.5f, 0}, {0, top}, size};
+}
+
 void BuildGameplayHud(engine::Runtime& runtime, GameplayController& gameplay, ItemController& items) {
   engine::Canvas& canvas = ui::MakeCanvas(runtime, "GameplayCanvas");
   engine::SceneObject& root = canvas.Object();
@@ -28,7 +34,7 @@ void BuildGameplayHud(engine::Runtime& runtime, GameplayController& gameplay, It
   hud.AddComponent<BannerInset>();
   gameplay.gameplay = hud.GetRef();
   // Flush with the screen's top edge, so square-cornered.
-  ui::MakeImage(runtime, "TopBar", hud, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {1080, 230}}, "white",
+  ui::MakeImage(runtime, "TopBar", hud, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kTopBarHeight}}, "white",
                 kPanel);
 
   // Left, each on a pill of its own: the stars earned in this level (the flown stars land on the
@@ -65,10 +71,9 @@ void BuildGameplayHud(engine::Runtime& runtime, GameplayController& gameplay, It
   pause.onClick.Add([&gameplay] { gameplay.OnPause(); });
   gameplay.btnPause = pause.Object().GetRef();
 
-  // The combo caption and its window bar, under the tray.
-  const float belowTray = BoxLayout::kSlotRowFraction * 1920.0f + 110.0f;
+  // The combo caption and its window bar, under the tray, which stands at a fraction of the screen.
   engine::SceneObject& combo =
-      ui::MakeRect(runtime, "comboArea", hud, At({0.5f, 0}, {640, 130}, {0, belowTray})).Object();
+      ui::MakeRect(runtime, "comboArea", hud, BelowTray({640, kComboAreaHeight}, kComboAreaTop)).Object();
   gameplay.txtCombo = engine::RefTo(
       &ui::MakeLabel(runtime, "txtCombo", combo, At({0.5f, 0}, {400, 80}, {0, 0}), "", 64, kGold));
   ui::MakeImage(runtime, "comboBarBack", combo, At({0.5f, 1}, {600, 30}, {0, -6}), "bar", {0, 0, 0, 0.5f});
@@ -79,10 +84,7 @@ void BuildGameplayHud(engine::Runtime& runtime, GameplayController& gameplay, It
   gameplay.prgCombo = engine::RefTo(&bar);
 
   // Where collected sets' stars start and the Timer's icon takes off.
-  gameplay.spawnStar = ui::MakeRect(runtime, "spawnStar", hud,
-                                    At({0.5f, 0}, {10, 10}, {0, BoxLayout::kSlotRowFraction * 1920.0f}))
-                           .Object()
-                           .GetRef();
+  gameplay.spawnStar = ui::MakeRect(runtime, "spawnStar", hud, BelowTray({10, 10}, 0)).Object().GetRef();
   gameplay.spawnTime = ui::MakeRect(runtime, "spawnTime", hud, At({0.5f, 0.5f}, {10, 10})).Object().GetRef();
   gameplay.flyItem = &EffectTemplates::FlyStar();
   gameplay.flyTime = &EffectTemplates::FlyTime();

@@ -14,6 +14,7 @@
 #include "game/content/menu_scene.h"
 #include "game/content/panels_scene.h"
 #include "game/content/screen_point_anchor.h"
+#include "game/content/tap_hint_look.h"
 #include "game/content/tray_look.h"
 #include "game/core/booster_database.h"
 #include "game/gameplay/gameplay_controller.h"
@@ -120,6 +121,8 @@ void BuildGameplayScene(engine::Runtime& runtime) {
   spawn.GetTransform().SetPosition(kSpawnPoint);
   engine::SceneObject& hand = runtime.CreateObject("handTut");
   hand.SetActive(false);
+  TapHintLook::Build(runtime, hand,
+                     ItemController::kHandTutHeight - (kSpawnPoint.y - ItemController::kTutorialGridDrop));
   auto& items = itemsObject.AddComponent<ItemController>();
   items.spawnPoint = spawn.GetRef();
   items.handTut = hand.GetRef();

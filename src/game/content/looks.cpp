@@ -5,6 +5,7 @@
 #include "engine/scene/runtime.h"
 #include "game/content/box_look.h"
 #include "game/content/item_meshes.h"
+#include "game/content/tap_hint_look.h"
 #include "game/content/tray_look.h"
 #include "game/content/ui_sprites.h"
 
@@ -15,6 +16,7 @@ void InstallLooks(engine::Runtime& runtime) {
   RegisterItemMeshes(meshes);
   BoxLook::RegisterMeshes(meshes);
   TrayLook::RegisterMeshes(meshes);
+  TapHintLook::RegisterMeshes(meshes);
   RegisterUiSprites(runtime.Module<engine::SpriteLibrary>());
 }
 

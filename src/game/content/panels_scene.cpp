@@ -27,15 +27,16 @@ constexpr int kPanelsSortingOrder = 10;
 constexpr int kNewPackSortingOrder = 20;
 
 // Where the new pack's kinds spin: a little space in front of the camera, tilted so that the rows
-// going back in depth also climb the screen, small enough that its two columns fit on a phone.
+// going back in depth also climb the screen, small and low enough that its two columns keep to the
+// band between the pack's title and its Continue button.
 engine::SceneObject& BuildPackDisplay(engine::Runtime& runtime, GameplayController& gameplay) {
   engine::SceneObject* camera = gameplay.mainCamera ? &gameplay.mainCamera->Object() : nullptr;
   if (!camera) engine::log::Warning("No camera for the new pack's display; its kinds stand at the origin");
   engine::SceneObject& display = runtime.CreateObject("newPackDisplay", camera);
   engine::Transform& transform = display.GetTransform();
-  transform.SetLocalPosition({0.0f, -0.8f, 7.0f});
+  transform.SetLocalPosition({0.0f, -0.68f, 7.0f});
   transform.SetLocalRotation(glm::angleAxis(glm::radians(-65.0f), glm::vec3(1, 0, 0)));
-  transform.SetLocalScale(glm::vec3(0.12f));
+  transform.SetLocalScale(glm::vec3(0.042f));
   return display;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene/runtime.h"
 #include "engine/ui/animation_player.h"
+#include "game/ads/banner_inset.h"
+#include "game/content/gameplay_hud.h"
 #include "game/content/panel_frame.h"
 #include "game/content/ui_builder.h"
 #include "game/gameplay/gameplay_controller.h"
@@ -18,6 +20,11 @@ namespace {
 
 using namespace PanelFrame;
 using ui::At;
+
+// The new pack's title and button: slimmer than a window's, for the band they share with the
+// spinning kinds.
+constexpr float kPackTitleHeight = 140;
+constexpr float kPackButtonHeight = 150;
 
 // A wide button of the window, its top `top` units below the window's top.
 engine::Button& MakeWideButton(engine::Runtime& runtime, std::string name, engine::SceneObject& window,
@@ -195,14 +202,23 @@ ClaimStarPanel& BuildClaimStarPanel(engine::Runtime& runtime, engine::SceneObjec
 
 NewPackPanel& BuildNewPackPanel(engine::Runtime& runtime, engine::SceneObject& canvas,
                                 engine::SceneObject& display) {
-  // A light backdrop: the new kinds spin behind the canvas, in the middle of the screen.
+  // A light backdrop: the new kinds spin behind the canvas, in the middle of the screen. The title
+  // and the button keep to the level screen's free band, between its combo bar and its boosters
+  // (which stand on the ad banner while it shows), so that neither hides a counter or a button.
   engine::SceneObject& root = MakeRoot(runtime, canvas, "NewPackPanel", 0.3f);
+  constexpr float kGap = 20;
   engine::Image& banner =
-      ui::MakeImage(runtime, "banner", root, At({0.5f, 0}, {1000, 220}, {0, 160}), "panel", kWindow);
+      ui::MakeImage(runtime, "banner", root,
+                    HudLayout::BelowTray({1000, kPackTitleHeight},
+                                         HudLayout::kComboAreaTop + HudLayout::kComboAreaHeight + kGap),
+                    "panel", kWindow);
   ui::MakeLabel(runtime, "Title", banner.Object(), ui::Fill(), "New items unlocked!", kTitleSize, kGold);
+  engine::SceneObject& aboveBanner = ui::MakeRect(runtime, "aboveBanner", root, ui::Fill()).Object();
+  aboveBanner.AddComponent<BannerInset>();
   engine::Button& close =
-      ui::MakeButton(runtime, "btnContinue", root, At({0.5f, 1}, {600, kButtonHeight}, {0, -200}), "button",
-                     kGo, "Continue", kCaptionSize);
+      ui::MakeButton(runtime, "btnContinue", aboveBanner,
+                     At({0.5f, 1}, {600, kPackButtonHeight}, {0, -HudLayout::kBoosterButtonsTop - kGap}),
+                     "button", kGo, "Continue", kCaptionSize);
   auto& panel = root.AddComponent<NewPackPanel>();
   panel.display = display.GetRef();
   close.onClick.Add([] { MainMenuController::Instance().OnClosePack(); });

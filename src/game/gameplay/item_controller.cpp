@@ -126,7 +126,7 @@ engine::Routine ItemController::IGenerateItems(std::vector<ItemTemplate*> itemsT
     std::size_t next = 0;
     for (int r = 1; r >= -1; --r) {
       for (int c = -1; c <= 1 && next < itemsToGenerate.size(); ++c) {
-        const glm::vec3 at(2.0f * c, spawnPosition.y - 4.5f, 2.0f * r + 2.0f);
+        const glm::vec3 at(2.0f * c, spawnPosition.y - kTutorialGridDrop, 2.0f * r + 2.0f);
         ItemTouch* item = ItemTouch::Spawn(itemsToGenerate[next++]->prefab, at);
         if (!item) continue;
         item->Object().SetParent(&spawn, true);
@@ -161,7 +161,7 @@ void ItemController::CheckHandTut() {
     if (item->CanTouch && (!first || item->Object().Name() < first->Object().Name())) first = item;
   if (!first) return;
   const glm::vec3 at = first->GetTransform().Position();
-  handTut->GetTransform().SetPosition({at.x, 6.65f, at.z});
+  handTut->GetTransform().SetPosition({at.x, kHandTutHeight, at.z});
 }
 
 void ItemController::HideHandTut() {

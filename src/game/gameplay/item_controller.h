@@ -13,6 +13,9 @@ class ItemTouch;
 // been tapped. Drops a level's items, points the first level's hand, shuffles and clears the box.
 class ItemController : public Torvik::Tools::Singleton<ItemController> {
  public:
+  // The first level's grid stands this far below the spawn point; the hand points from this height.
+  static constexpr float kTutorialGridDrop = 4.5f;
+  static constexpr float kHandTutHeight = 6.65f;
   engine::Ref<engine::SceneObject> spawnPoint;
   std::vector<ItemTemplate*> itemTemplates;
   std::vector<ItemTemplate*> tutItemTemplates;

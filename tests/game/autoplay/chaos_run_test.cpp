@@ -38,10 +38,10 @@ nlohmann::ordered_json CarelessRun(uint64_t seed, int levels) {
 
 TEST(ChaosRun, PlaysItsLevelsWithEveryKindOfCarelessActAndReportsThem) {
   // Two levels of this seed hold every kind of act, a continue among them.
-  const auto report = CarelessRun(11, 2);
+  const auto report = CarelessRun(9, 2);
   ASSERT_TRUE(report.contains("chaos")) << report;
   const auto& chaos = report["chaos"];
-  EXPECT_EQ(chaos["seed"], 11);
+  EXPECT_EQ(chaos["seed"], 9);
   ASSERT_TRUE(chaos["broken"].is_array());
   for (const auto& broken : chaos["broken"]) {
     for (const char* key : {"frame", "level", "invariant", "detail"})

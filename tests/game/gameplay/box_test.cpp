@@ -98,7 +98,9 @@ TEST_F(BoxTest, APressRefusedWhileAnItemFliesLetsItsItemDropBackAndSelectsNothin
   ASSERT_FALSE(play.Gameplay().CanTouch) << "the first item is still flying";
   auto& pointer = f.runtime->Module<engine::PointerInput>();
   pointer.InjectPress(play.ScreenPointOf(*second));
-  f.Frames(20);
+  // A few frames, well within the first item's flight.
+  f.Frames(8);
+  ASSERT_FALSE(play.Gameplay().CanTouch) << "the first item is still flying";
   EXPECT_EQ(play.Gameplay().tempSelectedItem.Get(), second);
   EXPECT_TRUE(second->Object().GetComponent<engine::Outline>()->Enabled()) << "a press highlights";
   EXPECT_TRUE(second->Scaling);

@@ -32,7 +32,7 @@ TEST_F(LevelEndPanels, WinningTheFifthLevelShowsTheClaimThenTheNewPackThenTheNex
   EXPECT_FALSE(Shows(Menu().nextStagePanel)) << "it waits behind the pack";
 
   Frames(kCloseFrames);
-  ASSERT_TRUE(ui.Press("NewPackPanel/btnContinue"));
+  ASSERT_TRUE(ui.Press("NewPackPanel/aboveBanner/btnContinue"));
   EXPECT_TRUE(Shows(Menu().nextStagePanel));
   EXPECT_EQ(ui.LabelText("NextStagePanel/Window/txtLevel"), "Level 5");
   EXPECT_FALSE(ui.Find("NextStagePanel/Window/btnHome")->ActiveSelf()) << "a level chest is ready";
@@ -94,7 +94,7 @@ TEST_F(LevelEndPanels, FromLevelThirtyOnTheClaimBringsAPackEveryTenthLevel) {
     EXPECT_EQ(Player().objectUnlocked, unlocked + (c.pack ? 8 : 0)) << "the last entry of the table";
     if (c.pack) {
       Frames(kCloseFrames);
-      ASSERT_TRUE(ui.Press("NewPackPanel/btnContinue"));
+      ASSERT_TRUE(ui.Press("NewPackPanel/aboveBanner/btnContinue"));
     }
     EXPECT_TRUE(Shows(Menu().nextStagePanel));
     Menu().nextStagePanel->OnClose();

@@ -26,7 +26,7 @@ struct NewPack : PanelsFixture {
     Frames(kCloseFrames);
   }
   void Close() {
-    ASSERT_TRUE(ui.Press("NewPackPanel/btnContinue"));
+    ASSERT_TRUE(ui.Press("NewPackPanel/aboveBanner/btnContinue"));
     Frames(kCloseFrames);
   }
 };
