@@ -209,6 +209,15 @@ TEST_F(SceneDrawing, AStillSceneIsKeptAsDrawnAndWhatItShowsChangingDrawsItAnew) 
   }
 }
 
+TEST_F(SceneDrawing, TheFirstFrameShowsNoTraceOfTheShadersWarmingUp) {
+  // The warm-up draws its triangles in the middle of the target, over the floor here.
+  const engine::Bitmap first = DrawFrame();
+  window->GetRenderer().ForgetScene();
+  const engine::Bitmap again = DrawFrame();
+  EXPECT_LE(LargestDifference(first, again), 1);
+  EXPECT_GT(Brightness(first, 100, 100), 0.2f) << "the lit floor shows there";
+}
+
 TEST_F(SceneDrawing, AnUnknownMeshIsLeftOutWithOneLogLine) {
   engine::log::Capture capture;
   Add("no such mesh", {0, 5, 0}, {1, 1, 1, 1});

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "engine/render/shape_painter.h"
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
@@ -109,6 +115,35 @@ TEST_F(UiDrawing, TextIsInkedWhereItsAlignmentPutsIt) {
   EXPECT_GT(inkedColumns(140, 200), 100);
   label.SetText("");
   EXPECT_EQ(inkedColumns(0, 200), 0);
+}
+
+TEST_F(UiDrawing, RegisteredSpritesArePaintedAheadAFewAFrameAndOnlyOnce) {
+  auto& sprites = runtime.Module<engine::SpriteLibrary>();
+  int painted[3] = {0, 0, 0};
+  for (int i = 0; i < 3; ++i) {
+    engine::SpriteSource source;
+    // Slow painters: no more than two fit the frame's share of time for painting ahead.
+    source.paint = [&painted, i](engine::Bitmap& b) {
+      ++painted[i];
+      std::this_thread::sleep_for(std::chrono::microseconds(1500));
+      engine::ShapePainter(b).Fill(engine::shapes::Circle({0, 0}, 0.45f), {1, 1, 1, 1});
+    };
+    sprites.Register("slow " + std::to_string(i), source);
+  }
+  auto total = [&] { return painted[0] + painted[1] + painted[2]; };
+  MakeCanvas();
+  DrawFrame();
+  EXPECT_LT(total(), 3) << "the first frame paints only its share";
+  for (int frame = 0; frame < 5 && total() < 3; ++frame) DrawFrame();
+  EXPECT_EQ(total(), 3) << "a few frames later every sprite is painted";
+  // Shown now, none is painted again, and what was painted ahead is what shows.
+  engine::Canvas& canvas = MakeCanvas();
+  MakeImage(canvas.Object(), {20, 20}, {64, 64}, {1, 0, 0, 1}, "slow 1");
+  const engine::Bitmap picture = DrawFrame();
+  EXPECT_TRUE(IsRed(PixelAt(picture, 52, 52)));
+  EXPECT_FALSE(IsRed(PixelAt(picture, 22, 22))) << "outside the circle";
+  EXPECT_EQ(painted[1], 1);
+  EXPECT_EQ(total(), 3);
 }
 
 TEST_F(UiDrawing, AnUnknownSpriteDrawsAsAPlainRectangle) {

@@ -70,6 +70,76 @@ void MakeArray(GlObject& array, GlObject& vertices, GlObject& indices, GLsizei s
   glBindVertexArray(0);
 }
 
+void MakeBatchArray(GlObject& array, GlObject& vertices, GlObject& indices) {
+  MakeArray(array, vertices, indices, sizeof(BatchVertex),
+            {{3, GL_FLOAT, GL_FALSE, offsetof(BatchVertex, position)},
+             {4, GL_SHORT, GL_TRUE, offsetof(BatchVertex, normal)},
+             {2, GL_FLOAT, GL_FALSE, offsetof(BatchVertex, decalUv)},
+             {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(BatchVertex, colour)},
+             {1, GL_FLOAT, GL_FALSE, offsetof(BatchVertex, decalLayer)}});
+}
+
+void MakeOutlineArray(GlObject& array, GlObject& vertices, GlObject& indices) {
+  MakeArray(array, vertices, indices, sizeof(OutlineVertex),
+            {{3, GL_FLOAT, GL_FALSE, offsetof(OutlineVertex, position)},
+             {3, GL_FLOAT, GL_FALSE, offsetof(OutlineVertex, normal)},
+             {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(OutlineVertex, colour)},
+             {1, GL_FLOAT, GL_FALSE, offsetof(OutlineVertex, width)}});
+}
+
+// A small triangle in the middle of the target, for the warm-up's draws, wound to survive each
+// pass's culling.
+template <class Vertex>
+void FillWarmUpTriangle(const GlObject& array, const GlObject& vertices, const GlObject& indices) {
+  std::vector<Vertex> triangle(3);
+  triangle[0].position = {-0.01f, -0.01f, 0.0f};
+  triangle[1].position = {0.01f, -0.01f, 0.0f};
+  triangle[2].position = {0.0f, 0.01f, 0.0f};
+  glBindVertexArray(array.Id());
+  UploadBuffer(GL_ARRAY_BUFFER, vertices, triangle);
+  UploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices, std::vector<uint32_t>{0, 1, 2, 0, 2, 1});
+  glBindVertexArray(0);
+}
+
+void DrawWarmUpTriangle(const GlObject& array) {
+  glBindVertexArray(array.Id());
+  glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+}
+
+// Each pass's fixed state, shared by the passes and the warm-up.
+void UseShadowState() {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  // The light's view does not mirror: outside faces reach its map counter-clockwise.
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
+  glCullFace(GL_BACK);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+}
+
+void UseOpaqueState() {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  // The camera's view mirrors, so faces wound counter-clockwise in the world reach the screen
+  // clockwise.
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
+  glDisable(GL_BLEND);
+}
+
+void UseTranslucentState() {
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(Runtime& runtime, GlFlavour flavour)
@@ -82,18 +152,13 @@ SceneRenderer::SceneRenderer(Runtime& runtime, GlFlavour flavour)
            backdropProgram_.Build(flavour, "backdrop", shaders::kBackdropVertex, shaders::kBackdropFragment);
   if (!ready_) return;
   shadowMap_.Create(kShadowMapSize);
-  MakeArray(batchArray_, batchVertices_, batchIndices_, sizeof(BatchVertex),
-            {{3, GL_FLOAT, GL_FALSE, offsetof(BatchVertex, position)},
-             {4, GL_SHORT, GL_TRUE, offsetof(BatchVertex, normal)},
-             {2, GL_FLOAT, GL_FALSE, offsetof(BatchVertex, decalUv)},
-             {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(BatchVertex, colour)},
-             {1, GL_FLOAT, GL_FALSE, offsetof(BatchVertex, decalLayer)}});
+  MakeBatchArray(batchArray_, batchVertices_, batchIndices_);
   MakeArray(shadowArray_, shadowVertices_, shadowIndices_, sizeof(glm::vec3), {{3, GL_FLOAT, GL_FALSE, 0}});
-  MakeArray(outlineArray_, outlineVertices_, outlineIndices_, sizeof(OutlineVertex),
-            {{3, GL_FLOAT, GL_FALSE, offsetof(OutlineVertex, position)},
-             {3, GL_FLOAT, GL_FALSE, offsetof(OutlineVertex, normal)},
-             {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(OutlineVertex, colour)},
-             {1, GL_FLOAT, GL_FALSE, offsetof(OutlineVertex, width)}});
+  MakeOutlineArray(outlineArray_, outlineVertices_, outlineIndices_);
+  MakeBatchArray(warmUpBatchArray_, warmUpBatchVertices_, warmUpBatchIndices_);
+  FillWarmUpTriangle<BatchVertex>(warmUpBatchArray_, warmUpBatchVertices_, warmUpBatchIndices_);
+  MakeOutlineArray(warmUpOutlineArray_, warmUpOutlineVertices_, warmUpOutlineIndices_);
+  FillWarmUpTriangle<OutlineVertex>(warmUpOutlineArray_, warmUpOutlineVertices_, warmUpOutlineIndices_);
   // Drawing without attributes still needs a vertex array bound in a core context.
   emptyArray_ = GlObject(GlObject::Kind::VertexArray);
 
@@ -236,16 +301,7 @@ void SceneRenderer::ShadowPass(DrawStats& stats) {
   shadowLight_ = light.towardsLight;
   if (!shadowsThisFrame_) return;
   shadowMap_.Begin();
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-  // The light's view does not mirror: outside faces reach its map counter-clockwise.
-  glEnable(GL_CULL_FACE);
-  glFrontFace(GL_CCW);
-  glCullFace(GL_BACK);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 3.0f);
+  UseShadowState();
   shadowProgram_.Use();
   SetMat4(shadowProgram_, "uLightViewProjection", lightViewProjection_);
   glBindVertexArray(shadowArray_.Id());
@@ -286,16 +342,7 @@ void SceneRenderer::OpaquePass(int width, int height, DrawStats& stats) {
   SetLighting(decalMeshProgram_);
   shadowMap_.BindTexture(kShadowUnit);
   decals_.Bind(kDecalUnit);
-
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_TRUE);
-  // The camera's view mirrors, so faces wound counter-clockwise in the world reach the screen
-  // clockwise.
-  glEnable(GL_CULL_FACE);
-  glFrontFace(GL_CW);
-  glCullFace(GL_BACK);
-  glDisable(GL_BLEND);
+  UseOpaqueState();
   for (const auto& [program, part] :
        {std::pair{&decalMeshProgram_, BatchPart::Decal}, {&meshProgram_, BatchPart::Plain}})
     if (DrawPart(*program, part)) {
@@ -340,11 +387,7 @@ void SceneRenderer::BackdropPass(DrawStats& stats) {
 }
 
 void SceneRenderer::TranslucentPass(DrawStats& stats) {
-  glEnable(GL_DEPTH_TEST);
-  glEnable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
+  UseTranslucentState();
   if (DrawPart(decalMeshProgram_, BatchPart::Translucent)) ++stats.total;
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
@@ -365,6 +408,7 @@ bool SceneRenderer::Prepare(int width, int height, DrawStats& stats) {
 
 void SceneRenderer::Draw(int width, int height, const std::function<void()>& bindTarget, DrawStats& stats) {
   if (!ready_) return;
+  WarmUp(bindTarget);
   ShadowPass(stats);
   bindTarget();
   glDepthMask(GL_TRUE);
@@ -375,6 +419,44 @@ void SceneRenderer::Draw(int width, int height, const std::function<void()>& bin
   if (view_.hasCamera) TranslucentPass(stats);
   batchChanged_ = outlinesChanged_ = false;
   drawnView_ = view_;
+}
+
+void SceneRenderer::WarmUp(const std::function<void()>& bindTarget) {
+  if (warmedUp_) return;
+  warmedUp_ = true;
+  // Every program in every state its pass draws it with, the decal array and the shadow map bound
+  // as they will be. The shadow pass and the frame's clear that follow wipe the triangles out.
+  const glm::mat4 identity(1.0f);
+  shadowMap_.Begin();
+  UseShadowState();
+  shadowProgram_.Use();
+  SetMat4(shadowProgram_, "uLightViewProjection", identity);
+  DrawWarmUpTriangle(warmUpBatchArray_);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  bindTarget();
+  shadowMap_.BindTexture(kShadowUnit);
+  decals_.Bind(kDecalUnit);
+  for (ShaderProgram* program : {&meshProgram_, &decalMeshProgram_}) {
+    program->Use();
+    SetMat4(*program, "uViewProjection", identity);
+  }
+  UseOpaqueState();
+  for (ShaderProgram* program : {&decalMeshProgram_, &meshProgram_}) {
+    program->Use();
+    DrawWarmUpTriangle(warmUpBatchArray_);
+  }
+  outlineProgram_.Use();
+  SetMat4(outlineProgram_, "uViewProjection", identity);
+  glCullFace(GL_FRONT);
+  DrawWarmUpTriangle(warmUpOutlineArray_);
+  glCullFace(GL_BACK);
+  UseTranslucentState();
+  decalMeshProgram_.Use();
+  DrawWarmUpTriangle(warmUpBatchArray_);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+  LogGlErrors("warming up the scene renderer");
 }
 
 }  // namespace engine

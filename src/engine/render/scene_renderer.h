@@ -82,6 +82,10 @@ class SceneRenderer {
   void OpaquePass(int width, int height, DrawStats& stats);
   void BackdropPass(DrawStats& stats);
   void TranslucentPass(DrawStats& stats);
+  // Once, before the first frame's clear: draws a tiny triangle with every program in every state
+  // its pass uses, so that a driver that compiles its shaders for each state (llvmpipe takes
+  // 100 ms or more) does so now and not on the first frame that shows a level's items.
+  void WarmUp(const std::function<void()>& bindTarget);
 
   Runtime& runtime_;
   MeshLibrary& library_;
@@ -92,7 +96,10 @@ class SceneRenderer {
   GlObject shadowArray_, shadowVertices_, shadowIndices_;
   GlObject outlineArray_, outlineVertices_, outlineIndices_;
   GlObject emptyArray_;
+  GlObject warmUpBatchArray_, warmUpBatchVertices_, warmUpBatchIndices_;
+  GlObject warmUpOutlineArray_, warmUpOutlineVertices_, warmUpOutlineIndices_;
   bool ready_ = false;
+  bool warmedUp_ = false;
   bool everythingMade_ = false;
 
   std::vector<Entry> opaque_, translucent_;

@@ -40,6 +40,8 @@ class SpriteLibrary {
   bool Has(std::string_view name) const { return sources_.contains(name); }
   // The sprite of that name; the fallback (logged once per name) for an unknown one.
   const SpriteSource& Find(std::string_view name);
+  // Every registered sprite by name, in order.
+  const std::map<std::string, SpriteSource, std::less<>>& Sources() const { return sources_; }
 
  private:
   std::map<std::string, SpriteSource, std::less<>> sources_;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 
@@ -28,6 +29,8 @@ constexpr int kSpriteAtlasWidth = 2048;
 constexpr int kSpriteAtlasHeight = 1024;
 constexpr int kTextAtlasSize = 2048;
 constexpr int kAtlasGap = 4;
+// How long a frame spends painting sprites ahead of their first draw.
+constexpr std::chrono::microseconds kPaintAheadBudget{2000};
 // A text not drawn for this many frames gives up its place in the cache, a raw image its texture.
 constexpr int64_t kKeepFrames = 120;
 constexpr int kLargestText = 480;
@@ -121,6 +124,17 @@ const UiRenderer::Placed* UiRenderer::Sprite(const std::string& name, const Spri
                       (glm::vec2(*at) + glm::vec2(painted.width, painted.height)) / atlas,
                       glm::vec2(painted.width, painted.height)};
   return &placedSprites_.emplace(name, placed).first->second;
+}
+
+void UiRenderer::PaintAhead() {
+  const auto& sources = sprites_.Sources();
+  if (spritesPaintedAhead_ == sources.size() || atlasFullLogged_) return;
+  const auto until = std::chrono::steady_clock::now() + kPaintAheadBudget;
+  for (const auto& [name, source] : sources) {
+    if (placedSprites_.contains(name)) continue;
+    if (std::chrono::steady_clock::now() >= until || !Sprite(name, source)) return;
+  }
+  spritesPaintedAhead_ = sources.size();
 }
 
 const UiRenderer::Placed* UiRenderer::Text(const std::string& text, int pixelSize, LineAlignment lines) {
@@ -423,6 +437,7 @@ void UiRenderer::Draw(int width, int height, DrawStats& stats) {
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, textTexture_.Id());
   glActiveTexture(GL_TEXTURE0);
+  PaintAhead();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);

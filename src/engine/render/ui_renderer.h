@@ -65,6 +65,10 @@ class UiRenderer {
   // The particle effects that are alive, as bursts of sparks.
   void DrawEffects();
   const Placed* Sprite(const std::string& name, const SpriteSource& source);
+  // Paints registered sprites ahead of their first draw, for a short while each frame until every
+  // one is in the atlas: a screen that first shows its icons (the level's, a chest's) then finds
+  // them painted instead of painting them all in its first frame.
+  void PaintAhead();
   const Placed* Text(const std::string& text, int pixelSize, LineAlignment lines);
   // The texture showing the raw image's picture, uploaded when the picture changed; 0 for a picture
   // that cannot be shown.
@@ -80,6 +84,8 @@ class UiRenderer {
   GlObject spriteTexture_, textTexture_;
   AtlasPacker spritePacker_, textPacker_;
   std::map<std::string, Placed, std::less<>> placedSprites_;
+  // How many registered sprites PaintAhead last found all placed.
+  std::size_t spritesPaintedAhead_ = 0;
   struct CachedText {
     Placed placed;
     int64_t lastFrame;
