@@ -63,6 +63,7 @@ class Renderer : public FrameSystem {
   DrawStats stats_;
   bool visible_ = true;
   bool skipping_ = false;
+  bool sceneWarmedUp_ = false;
   int errorReports_ = 0;
 };
 

@@ -408,7 +408,6 @@ bool SceneRenderer::Prepare(int width, int height, DrawStats& stats) {
 
 void SceneRenderer::Draw(int width, int height, const std::function<void()>& bindTarget, DrawStats& stats) {
   if (!ready_) return;
-  WarmUp(bindTarget);
   ShadowPass(stats);
   bindTarget();
   glDepthMask(GL_TRUE);
@@ -422,10 +421,9 @@ void SceneRenderer::Draw(int width, int height, const std::function<void()>& bin
 }
 
 void SceneRenderer::WarmUp(const std::function<void()>& bindTarget) {
-  if (warmedUp_) return;
-  warmedUp_ = true;
+  if (!ready_) return;
   // Every program in every state its pass draws it with, the decal array and the shadow map bound
-  // as they will be. The shadow pass and the frame's clear that follow wipe the triangles out.
+  // as they will be.
   const glm::mat4 identity(1.0f);
   shadowMap_.Begin();
   UseShadowState();

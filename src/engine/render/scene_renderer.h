@@ -38,6 +38,11 @@ class SceneRenderer {
   // Counts the scene as changed: the next Prepare reports a new picture and the next Draw makes the
   // shadow map again.
   void Forget() { batchChanged_ = true; }
+  // Draws a tiny triangle with every program in every state its pass uses into the target that
+  // `bindTarget` binds (and into the shadow map), so that a driver that compiles its shaders for
+  // each state and target (llvmpipe takes 100 ms or more) does so now and not in the first frame
+  // that shows a level's items. The next Draw into either clears what it left.
+  void WarmUp(const std::function<void()>& bindTarget);
 
   SceneLight light;
 
@@ -82,10 +87,6 @@ class SceneRenderer {
   void OpaquePass(int width, int height, DrawStats& stats);
   void BackdropPass(DrawStats& stats);
   void TranslucentPass(DrawStats& stats);
-  // Once, before the first frame's clear: draws a tiny triangle with every program in every state
-  // its pass uses, so that a driver that compiles its shaders for each state (llvmpipe takes
-  // 100 ms or more) does so now and not on the first frame that shows a level's items.
-  void WarmUp(const std::function<void()>& bindTarget);
 
   Runtime& runtime_;
   MeshLibrary& library_;
@@ -99,7 +100,6 @@ class SceneRenderer {
   GlObject warmUpBatchArray_, warmUpBatchVertices_, warmUpBatchIndices_;
   GlObject warmUpOutlineArray_, warmUpOutlineVertices_, warmUpOutlineIndices_;
   bool ready_ = false;
-  bool warmedUp_ = false;
   bool everythingMade_ = false;
 
   std::vector<Entry> opaque_, translucent_;
