@@ -8,7 +8,7 @@ seconds="${1:-10}"
 build=build/fuzz
 
 cmake --preset fuzz >/dev/null
-cmake --build "$build" --target fuzzers
+cmake --build --preset fuzz
 
 failed=()
 for seeds in fuzz/corpus/*/; do

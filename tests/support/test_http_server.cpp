@@ -44,6 +44,7 @@ struct TestHttpServer::Impl {
 
   mutable std::mutex mutex;
   std::condition_variable stopped;
+  mutable std::condition_variable arrived;
   bool stopping = false;
   std::atomic<bool> stoppingStreams{false};  // read by answers that are still sending
   std::map<std::string, std::function<TestReply()>> routes;
@@ -56,6 +57,7 @@ struct TestHttpServer::Impl {
       received[request.path].push_back(Receipt(request));
       if (auto found = routes.find(request.path); found != routes.end()) route = found->second;
     }
+    arrived.notify_all();
     if (!route) {
       response.status = 404;
       return;
@@ -143,6 +145,15 @@ const std::filesystem::path& TestHttpServer::CertificateFile() const {
 
 int TestHttpServer::Requests(const std::string& path) const {
   return static_cast<int>(Received(path).size());
+}
+
+bool TestHttpServer::WaitForRequests(const std::string& path, int count,
+                                     std::chrono::milliseconds limit) const {
+  std::unique_lock lock(impl_->mutex);
+  return impl_->arrived.wait_for(lock, limit, [&] {
+    auto found = impl_->received.find(path);
+    return found != impl_->received.end() && static_cast<int>(found->second.size()) >= count;
+  });
 }
 
 std::vector<ReceivedRequest> TestHttpServer::Received(const std::string& path) const {

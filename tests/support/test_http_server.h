@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -62,6 +63,9 @@ class TestHttpServer {
   // The certificate to trust (HTTPS only).
   const std::filesystem::path& CertificateFile() const;
   int Requests(const std::string& path) const;
+  // Waits until the server has received this many requests for the path (true), or the limit
+  // passes (false): a test that acts while a request is under way waits for it to arrive.
+  bool WaitForRequests(const std::string& path, int count, std::chrono::milliseconds limit) const;
   // The requests for the path so far, in order.
   std::vector<ReceivedRequest> Received(const std::string& path) const;
 

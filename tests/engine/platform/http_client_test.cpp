@@ -139,7 +139,7 @@ TEST(HttpClient, ATransferIsCancelledFromAnotherThread) {
   https.Route("/slow", TestReply{200, "late", {}, 5});
   std::atomic<bool> cancel{false};
   std::thread canceller([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    https.WaitForRequests("/slow", 1, std::chrono::seconds(30));  // the transfer is under way
     cancel.store(true);
   });
   const auto start = std::chrono::steady_clock::now();

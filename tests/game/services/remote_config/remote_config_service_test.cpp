@@ -97,7 +97,7 @@ TEST(RemoteConfigService, ShutdownCancelsAFetchUnderWayAndRunsNothingLater) {
   f.server.Route(kPath, TestReply{200, "{}", {}, 10});
   auto service = f.Service(30);
   auto fetched = Fetch(*service);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(f.server.WaitForRequests(kPath, 1, std::chrono::seconds(30)));
   EXPECT_EQ(service->Info().lastFetchStatus, LastFetchStatus::Pending);
 
   const auto start = std::chrono::steady_clock::now();
