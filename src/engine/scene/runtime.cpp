@@ -17,13 +17,11 @@ Runtime::Runtime() : clock_(std::make_shared<SystemClock>()), previous_(current)
   current = this;
   runSeed_ = static_cast<uint64_t>(clock_->UnixSeconds() * 1e6);
   random_.Seed(runSeed_);
-  sideRandom_.Seed(random_.NextU32());
 }
 
 void Runtime::Seed(uint64_t seed) {
   runSeed_ = seed;
   random_.Seed(seed);
-  sideRandom_.Seed(~seed);
 }
 
 Random Runtime::MakeRandomStream(uint64_t stream) const {

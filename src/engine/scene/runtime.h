@@ -58,12 +58,11 @@ class Runtime {
   MainThreadQueue& Queue() { return queue_; }
   // The one shared random source of the game.
   Random& GetRandom() { return random_; }
-  // A second source for draws that must leave the shared sequence alone (the box shuffle); seeded
-  // from the clock, or from the run's seed so that a seeded run repeats.
-  Random& GetSideRandom() { return sideRandom_; }
   // A new source of its own for a part whose draws must neither shift nor follow the shared
   // sequence; seeded from the run's seed (or the clock's) and `stream`, so a seeded run repeats.
   Random MakeRandomStream(uint64_t stream) const;
+  // The seed of the run: the clock's at the start, or the one given to Seed (before the first frame).
+  uint64_t RunSeed() const { return runSeed_; }
   void Seed(uint64_t seed);
   ResourceLibrary& Resources() { return resources_; }
   // The data folder, settings and preference store; set by whoever starts the game.
@@ -110,7 +109,6 @@ class Runtime {
   RoutineScheduler routines_{time_};
   MainThreadQueue queue_;
   Random random_;
-  Random sideRandom_;
   uint64_t runSeed_ = 0;
   ResourceLibrary resources_;
   std::shared_ptr<const Clock> clock_;

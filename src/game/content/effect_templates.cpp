@@ -14,8 +14,7 @@ namespace {
 engine::Prefab FlyingIcon(const char* name, const char* sprite, engine::Color color) {
   return {name, [name, sprite, color](engine::SceneObject& object) {
             object.AddComponent<engine::UiRect>().SetSizeDelta({80, 80});
-            engine::SceneObject& icon =
-                engine::Runtime::Current()->CreateObject(std::string(name) + "Icon", &object);
+            engine::SceneObject& icon = object.GetRuntime().CreateObject(std::string(name) + "Icon", &object);
             icon.AddComponent<engine::UiRect>().SetSizeDelta({80, 80});
             auto& image = icon.AddComponent<engine::Image>();
             image.sprite = sprite;

@@ -95,7 +95,7 @@ engine::Routine GameplayController::IMagnet(int group) {
   // With fewer sets in the box than asked for, the magnet takes every set there is.
   auto candidates = TouchableSetsInBox();
   const int taken = std::min(group, static_cast<int>(candidates.size()));
-  const auto chosen = Torvik::Tools::TorvikMaths::GetRandomNoDuplicate(candidates, taken);
+  const auto chosen = Torvik::Tools::TorvikMaths::GetRandomNoDuplicate(GetRuntime(), candidates, taken);
   for (const auto& set : chosen) {
     for (std::size_t k = 0; k < set.size(); ++k) {
       set[k]->SetKinematic(true);

@@ -81,7 +81,7 @@ std::vector<ItemTemplate*> ItemController::ChooseKinds(int qty, int startItem, i
   std::vector<ItemTemplate*> window(itemTemplates.begin() + fitted->start,
                                     itemTemplates.begin() + fitted->start + fitted->length);
   if (static_cast<std::size_t>(qty) > Distinct(window)) return {};
-  return TorvikMaths::GetRandomNoDuplicate(window, qty);
+  return TorvikMaths::GetRandomNoDuplicate(GetRuntime(), window, qty);
 }
 
 std::vector<ItemTemplate*> ItemController::ChooseThemedKinds(int qty, ItemSpawnMode mode) const {
@@ -89,8 +89,8 @@ std::vector<ItemTemplate*> ItemController::ChooseThemedKinds(int qty, ItemSpawnM
   std::vector<ItemTemplate*> normal = OfMode(itemTemplates, ItemSpawnMode::Normal);
   const int firstCount = ThemedKindsOf(qty, static_cast<int>(themed.size()));
   if (static_cast<std::size_t>(qty - firstCount) > Distinct(normal)) return {};
-  std::vector<ItemTemplate*> kinds = TorvikMaths::GetRandomNoDuplicate(themed, firstCount);
-  std::vector<ItemTemplate*> rest = TorvikMaths::GetRandomNoDuplicate(normal, qty - firstCount);
+  std::vector<ItemTemplate*> kinds = TorvikMaths::GetRandomNoDuplicate(GetRuntime(), themed, firstCount);
+  std::vector<ItemTemplate*> rest = TorvikMaths::GetRandomNoDuplicate(GetRuntime(), normal, qty - firstCount);
   kinds.insert(kinds.end(), rest.begin(), rest.end());
   return kinds;
 }
@@ -104,7 +104,7 @@ bool ItemController::GenerateItems(int qty, int startItem, int length) {
   }
   Show(hideScreen, false);
   std::vector<ItemTemplate*> itemsToGenerate = ThreeOfEach(kinds);
-  if (Player().tutorialState > 0) TorvikMaths::Shuffle(itemsToGenerate);
+  if (Player().tutorialState > 0) TorvikMaths::Shuffle(GetRuntime(), itemsToGenerate);
   StartRoutine(IGenerateItems(std::move(itemsToGenerate)));
   return true;
 }
@@ -113,8 +113,9 @@ int ItemController::GenerateItems(int difficultMin, int difficultMax) {
   Show(hideScreen, false);
   const int n = GetRuntime().GetRandom().Range(difficultMin, difficultMax + 1);
   std::vector<ItemTemplate*> copy = itemTemplates;
-  std::vector<ItemTemplate*> itemsToGenerate = ThreeOfEach(TorvikMaths::GetRandomNoDuplicate(copy, n));
-  TorvikMaths::Shuffle(itemsToGenerate);
+  std::vector<ItemTemplate*> itemsToGenerate =
+      ThreeOfEach(TorvikMaths::GetRandomNoDuplicate(GetRuntime(), copy, n));
+  TorvikMaths::Shuffle(GetRuntime(), itemsToGenerate);
   StartRoutine(IGenerateItems(std::move(itemsToGenerate)));
   return 3 * n;
 }
@@ -127,7 +128,7 @@ engine::Routine ItemController::IGenerateItems(std::vector<ItemTemplate*> itemsT
     for (int r = 1; r >= -1; --r) {
       for (int c = -1; c <= 1 && next < itemsToGenerate.size(); ++c) {
         const glm::vec3 at(2.0f * c, spawnPosition.y - kTutorialGridDrop, 2.0f * r + 2.0f);
-        ItemTouch* item = ItemTouch::Spawn(itemsToGenerate[next++]->prefab, at);
+        ItemTouch* item = ItemTouch::Spawn(GetRuntime(), itemsToGenerate[next++]->prefab, at);
         if (!item) continue;
         item->Object().SetParent(&spawn, true);
         item->SetKinematic(true);
@@ -138,7 +139,7 @@ engine::Routine ItemController::IGenerateItems(std::vector<ItemTemplate*> itemsT
     }
   } else {
     for (ItemTemplate* kind : itemsToGenerate) {
-      ItemTouch* item = ItemTouch::Spawn(kind->prefab, spawnPosition);
+      ItemTouch* item = ItemTouch::Spawn(GetRuntime(), kind->prefab, spawnPosition);
       if (!item) continue;
       item->Object().SetParent(&spawn, true);
       item->Object().SetLayer(ItemTouch::kIgnorePickLayer);

@@ -31,8 +31,8 @@ bool TutorialRunning() {
 
 }  // namespace
 
-ItemTouch* ItemTouch::Spawn(const engine::Prefab& itemTemplate, const glm::vec3& pos) {
-  auto& runtime = *engine::Runtime::Current();
+ItemTouch* ItemTouch::Spawn(engine::Runtime& runtime, const engine::Prefab& itemTemplate,
+                            const glm::vec3& pos) {
   engine::SceneObject* object =
       Torvik::Tools::SmartPool::Instance().Spawn(&itemTemplate, pos, RandomRotation(runtime.GetRandom()));
   return object ? object->GetComponent<ItemTouch>() : nullptr;

@@ -33,7 +33,7 @@ class ItemTouch : public engine::Component, public engine::IPointerHandler {
   glm::vec3 initScale{1.0f};
 
   // Takes an instance of this template from the pool at `pos` with a random rotation.
-  static ItemTouch* Spawn(const engine::Prefab& itemTemplate, const glm::vec3& pos);
+  static ItemTouch* Spawn(engine::Runtime& runtime, const engine::Prefab& itemTemplate, const glm::vec3& pos);
 
   void Despawn();
   void ResetDefault();

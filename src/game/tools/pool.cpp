@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <algorithm>
-#include <cassert>
 
 #include "engine/scene/runtime.h"
 #include "game/tools/pool_identify.h"
@@ -10,7 +9,8 @@
 
 namespace Torvik::Tools {
 
-Pool::Pool(const engine::Prefab& prefab, int initialCount) : template_(prefab) {
+Pool::Pool(engine::Runtime& runtime, const engine::Prefab& prefab, int initialCount)
+    : template_(prefab), runtime_(runtime) {
   inactive.reserve(static_cast<std::size_t>(std::max(initialCount, 0)));
 }
 
@@ -39,9 +39,7 @@ void Pool::Despawn(engine::SceneObject& object) {
 }
 
 engine::SceneObject& Pool::Create(const glm::vec3& position, const glm::quat& rotation) {
-  engine::Runtime* runtime = engine::Runtime::Current();
-  assert(runtime && "pools live in a running game");
-  engine::SceneObject& instance = runtime->Instantiate(template_, position, rotation);
+  engine::SceneObject& instance = runtime_.Instantiate(template_, position, rotation);
   instance.SetName(fmt::format("{}{}{}", template_.name, nextId < 10 ? "_0" : "_", nextId));
   ++nextId;
   instance.AddComponent<PoolIdentify>().pool = weak_from_this();

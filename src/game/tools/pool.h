@@ -15,7 +15,7 @@ namespace Torvik::Tools {
 // PoolIdentify can notice when the pool is gone.
 class Pool : public std::enable_shared_from_this<Pool> {
  public:
-  Pool(const engine::Prefab& prefab, int initialCount);
+  Pool(engine::Runtime& runtime, const engine::Prefab& prefab, int initialCount);
 
   // A waiting instance, or a new one when none waits, as a root object at the pose, activated.
   engine::SceneObject& Spawn(const glm::vec3& position, const glm::quat& rotation);
@@ -27,6 +27,7 @@ class Pool : public std::enable_shared_from_this<Pool> {
   const engine::Prefab& template_;                         // `template` itself is a keyword
 
  private:
+  engine::Runtime& runtime_;
   engine::SceneObject& Create(const glm::vec3& position, const glm::quat& rotation);
 };
 

@@ -39,7 +39,8 @@ void SmartPool::PreloadResource(std::string_view folder, int count) {
 }
 
 void SmartPool::Init(const engine::Prefab* prefab, int count) {
-  if (prefab && !pools.contains(prefab)) pools.emplace(prefab, std::make_shared<Pool>(*prefab, count));
+  if (prefab && !pools.contains(prefab))
+    pools.emplace(prefab, std::make_shared<Pool>(GetRuntime(), *prefab, count));
 }
 
 const Pool* SmartPool::FindPool(const engine::Prefab* prefab) const {

@@ -6,6 +6,7 @@
 
 #include "engine/platform/random.h"
 #include "engine/scene/runtime.h"
+#include "game/tools/shuffle_random.h"
 
 namespace Torvik::Tools {
 
@@ -14,13 +15,13 @@ class TorvikMaths {
  public:
   TorvikMaths() = delete;
 
-  // `count` different elements drawn with the game's shared random source; each chosen element is
+  // `count` different elements drawn with the runtime's shared random source; each chosen element is
   // removed from `list`. `count` must not exceed the distinct elements of `list`; past them the
   // result ends early instead of drawing forever.
   template <class T>
-  static std::vector<T> GetRandomNoDuplicate(std::vector<T>& list, int count) {
+  static std::vector<T> GetRandomNoDuplicate(engine::Runtime& runtime, std::vector<T>& list, int count) {
     std::vector<T> result;
-    engine::Random& random = engine::Runtime::Current()->GetRandom();
+    engine::Random& random = runtime.GetRandom();
     const auto chosen = [&](const T& element) {
       return std::find(result.begin(), result.end(), element) != result.end();
     };
@@ -40,11 +41,11 @@ class TorvikMaths {
     return result;
   }
 
-  // Fisher–Yates with a generator of its own, seeded from the side source so that the shared
-  // sequence stays as it was.
+  // Fisher–Yates with a generator of its own, seeded from the runtime's shuffle source so that the
+  // shared sequence stays as it was.
   template <class T>
-  static void Shuffle(std::vector<T>& list) {
-    engine::Random random(engine::Runtime::Current()->GetSideRandom().NextU32());
+  static void Shuffle(engine::Runtime& runtime, std::vector<T>& list) {
+    engine::Random random(runtime.Module<ShuffleRandom>().Source().NextU32());
     for (int n = static_cast<int>(list.size()); n > 1; --n) {
       const int k = random.Range(0, n);
       std::swap(list[k], list[n - 1]);

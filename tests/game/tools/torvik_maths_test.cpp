@@ -25,18 +25,18 @@ std::vector<int> Range(int n) {
 TEST(TorvikMaths, GetRandomNoDuplicateTakesTheChosenOutOfTheList) {
   engine::Runtime runtime;
   std::vector<int> list = Range(6);
-  EXPECT_THAT(TorvikMaths::GetRandomNoDuplicate(list, 0), IsEmpty());
-  EXPECT_THAT(TorvikMaths::GetRandomNoDuplicate(list, -2), IsEmpty());
+  EXPECT_THAT(TorvikMaths::GetRandomNoDuplicate(runtime, list, 0), IsEmpty());
+  EXPECT_THAT(TorvikMaths::GetRandomNoDuplicate(runtime, list, -2), IsEmpty());
   EXPECT_EQ(list, Range(6));
 
-  const std::vector<int> two = TorvikMaths::GetRandomNoDuplicate(list, 2);
+  const std::vector<int> two = TorvikMaths::GetRandomNoDuplicate(runtime, list, 2);
   ASSERT_EQ(two.size(), 2u);
   EXPECT_NE(two[0], two[1]);
   std::vector<int> rest = list;
   rest.insert(rest.end(), two.begin(), two.end());
   EXPECT_THAT(rest, UnorderedElementsAreArray(Range(6)));
 
-  const std::vector<int> all = TorvikMaths::GetRandomNoDuplicate(list, 4);
+  const std::vector<int> all = TorvikMaths::GetRandomNoDuplicate(runtime, list, 4);
   EXPECT_THAT(list, IsEmpty());
   EXPECT_EQ(all.size(), 4u);
 }
@@ -46,7 +46,7 @@ TEST(TorvikMaths, GetRandomNoDuplicateDrawsAgainOverARepeatedElement) {
   for (uint64_t seed = 1; seed <= 20; ++seed) {
     runtime.Seed(seed);
     std::vector<int> list{7, 7, 7, 8};
-    EXPECT_THAT(TorvikMaths::GetRandomNoDuplicate(list, 2), UnorderedElementsAre(7, 8));
+    EXPECT_THAT(TorvikMaths::GetRandomNoDuplicate(runtime, list, 2), UnorderedElementsAre(7, 8));
     EXPECT_EQ(list, (std::vector<int>{7, 7}));
   }
 }
@@ -57,7 +57,7 @@ TEST(TorvikMaths, GetRandomNoDuplicateRepeatsWithTheSeed) {
     engine::Runtime runtime;
     runtime.Seed(42);
     std::vector<int> list = Range(30);
-    picks.push_back(TorvikMaths::GetRandomNoDuplicate(list, 10));
+    picks.push_back(TorvikMaths::GetRandomNoDuplicate(runtime, list, 10));
   }
   EXPECT_EQ(picks[0], picks[1]);
 }
@@ -66,7 +66,7 @@ TEST(TorvikMaths, GetRandomNoDuplicateStopsWhenTheDistinctElementsRunOut) {
   engine::Runtime runtime;
   std::vector<int> list{7, 7, 8};
   std::vector<int> picked;
-  EXPECT_DEBUG_DEATH(picked = TorvikMaths::GetRandomNoDuplicate(list, 3), "distinct");
+  EXPECT_DEBUG_DEATH(picked = TorvikMaths::GetRandomNoDuplicate(runtime, list, 3), "distinct");
 #ifdef NDEBUG
   EXPECT_THAT(picked, UnorderedElementsAre(7, 8));
 #endif
@@ -82,7 +82,7 @@ TEST(TorvikMaths, ShuffleKeepsTheElementsAndLeavesTheSharedSequenceAlone) {
     engine::Runtime runtime;
     runtime.Seed(5);
     std::vector<int> list = Range(20);
-    TorvikMaths::Shuffle(list);
+    TorvikMaths::Shuffle(runtime, list);
     EXPECT_THAT(list, UnorderedElementsAreArray(Range(20)));
     EXPECT_EQ(runtime.GetRandom().NextU32(), expectedDraw);
     orders.push_back(list);
@@ -95,8 +95,8 @@ TEST(TorvikMaths, ShuffleLeavesShortListsAsTheyAre) {
   engine::Runtime runtime;
   std::vector<int> none;
   std::vector<int> one{3};
-  TorvikMaths::Shuffle(none);
-  TorvikMaths::Shuffle(one);
+  TorvikMaths::Shuffle(runtime, none);
+  TorvikMaths::Shuffle(runtime, one);
   EXPECT_THAT(none, IsEmpty());
   EXPECT_EQ(one, (std::vector<int>{3}));
 }

@@ -210,8 +210,8 @@ void QivoAdsController::ShowVideoAds(std::function<void()> onUserEarnedReward,
   const AdsElement* element = Pick(list);
   if (!element) return;
   const bool landscape = element->type == media_kind::kLandscapeVideo;
-  QivoVideoAds::Spawn(landscape ? landscapeVideoAdsTemplate : verticalVideoAdsTemplate, *element,
-                      std::move(onUserEarnedReward), std::move(onAdClosed));
+  QivoVideoAds::Spawn(GetRuntime(), landscape ? landscapeVideoAdsTemplate : verticalVideoAdsTemplate,
+                      *element, std::move(onUserEarnedReward), std::move(onAdClosed));
   UpdateAdsCampaign(element->id, kActShown, element->TypeNumber());
 }
 
@@ -220,8 +220,8 @@ void QivoAdsController::ShowInterstitial() {
   const AdsElement* element = Pick(list);
   if (!element) return;
   const bool landscape = element->type == media_kind::kLandscapeImage;
-  QivoInterstitialAds::Spawn(landscape ? landscapeInterstitialAdsTemplate : verticalInterstitialAdsTemplate,
-                             *element);
+  QivoInterstitialAds::Spawn(
+      GetRuntime(), landscape ? landscapeInterstitialAdsTemplate : verticalInterstitialAdsTemplate, *element);
   UpdateAdsCampaign(element->id, kActShown, element->TypeNumber());
 }
 

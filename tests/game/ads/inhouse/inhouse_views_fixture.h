@@ -61,15 +61,15 @@ struct InhouseViewsFixture : PanelsFixture {
   }
   QivoVideoAds* ShowVideo(AdsElement element, std::function<void()> reward = {}) {
     if (!reward) reward = [this] { ++rewards; };
-    QivoVideoAds* view = QivoVideoAds::Spawn(QivoVideoAdsTemplate(AdOrientation::Portrait),
+    QivoVideoAds* view = QivoVideoAds::Spawn(*f.runtime, QivoVideoAdsTemplate(AdOrientation::Portrait),
                                              std::move(element), std::move(reward), [this] { ++closes; });
     if (view) view->urlOpener = opener.program.string();
     Frames(1);
     return view;
   }
   QivoInterstitialAds* ShowInterstitial(AdsElement element) {
-    QivoInterstitialAds* view =
-        QivoInterstitialAds::Spawn(QivoInterstitialAdsTemplate(AdOrientation::Landscape), std::move(element));
+    QivoInterstitialAds* view = QivoInterstitialAds::Spawn(
+        *f.runtime, QivoInterstitialAdsTemplate(AdOrientation::Landscape), std::move(element));
     if (view) view->urlOpener = opener.program.string();
     Frames(1);
     return view;

@@ -82,7 +82,7 @@ TEST_F(VideoAdsTest, TheCallbacksFindTheGameAsTheViewFoundItAndWhatTheyChangeSta
   QivoVideoAds* view = ShowVideo(Element(media_kind::kLandscapeVideo, "", "a.mp4"), [&] {
     seen = TimeScale();
     // A reward that shows the next ad: the game stays held behind it.
-    QivoInterstitialAds::Spawn(QivoInterstitialAdsTemplate(AdOrientation::Portrait),
+    QivoInterstitialAds::Spawn(*f.runtime, QivoInterstitialAdsTemplate(AdOrientation::Portrait),
                                Element(media_kind::kPortraitImage, "", "b.png"));
   });
   Menu().mCanvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;

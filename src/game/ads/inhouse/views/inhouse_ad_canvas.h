@@ -16,15 +16,13 @@ engine::SceneObject& InstantiateInhouseView(engine::Runtime& runtime, const engi
 void RefuseInhouseView(engine::Runtime& runtime, engine::SceneObject& copy, const engine::Prefab& view);
 
 // A copy of the template on the canvas, given its ad by View::Init(args...), then opened; null (and
-// a log line) when the template makes no such view or no game runs.
+// a log line) when the template makes no such view.
 template <class View, class... Args>
-View* SpawnInhouseView(const engine::Prefab& view, Args&&... args) {
-  engine::Runtime* runtime = engine::Runtime::Current();
-  if (!runtime) return nullptr;
-  engine::SceneObject& copy = InstantiateInhouseView(*runtime, view);
+View* SpawnInhouseView(engine::Runtime& runtime, const engine::Prefab& view, Args&&... args) {
+  engine::SceneObject& copy = InstantiateInhouseView(runtime, view);
   auto* made = copy.GetComponent<View>();
   if (!made) {
-    RefuseInhouseView(*runtime, copy, view);
+    RefuseInhouseView(runtime, copy, view);
     return nullptr;
   }
   made->Init(std::forward<Args>(args)...);

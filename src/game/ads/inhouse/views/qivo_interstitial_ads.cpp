@@ -7,9 +7,10 @@
 
 namespace brimlo {
 
-QivoInterstitialAds* QivoInterstitialAds::Spawn(const engine::Prefab& interstitialTemplate,
+QivoInterstitialAds* QivoInterstitialAds::Spawn(engine::Runtime& runtime,
+                                                const engine::Prefab& interstitialTemplate,
                                                 AdsElement element) {
-  return SpawnInhouseView<QivoInterstitialAds>(interstitialTemplate, std::move(element));
+  return SpawnInhouseView<QivoInterstitialAds>(runtime, interstitialTemplate, std::move(element));
 }
 
 void QivoInterstitialAds::Start() {

@@ -17,7 +17,8 @@ class QivoInterstitialAds : public FullScreenInhouseAd {
   engine::Ref<engine::RawImage> adsImage;
 
   // A copy of the template on the in-house ads' canvas, showing the element.
-  static QivoInterstitialAds* Spawn(const engine::Prefab& interstitialTemplate, AdsElement element);
+  static QivoInterstitialAds* Spawn(engine::Runtime& runtime, const engine::Prefab& interstitialTemplate,
+                                    AdsElement element);
   void Init(AdsElement element) { adsData = std::move(element); }
 
   // Takes the view down and puts the game back; once only.

@@ -14,10 +14,11 @@
 
 namespace brimlo {
 
-QivoVideoAds* QivoVideoAds::Spawn(const engine::Prefab& videoTemplate, AdsElement element,
-                                  std::function<void()> onCloseAndReward, std::function<void()> onClose) {
-  return SpawnInhouseView<QivoVideoAds>(videoTemplate, std::move(element), std::move(onCloseAndReward),
-                                        std::move(onClose));
+QivoVideoAds* QivoVideoAds::Spawn(engine::Runtime& runtime, const engine::Prefab& videoTemplate,
+                                  AdsElement element, std::function<void()> onCloseAndReward,
+                                  std::function<void()> onClose) {
+  return SpawnInhouseView<QivoVideoAds>(runtime, videoTemplate, std::move(element),
+                                        std::move(onCloseAndReward), std::move(onClose));
 }
 
 void QivoVideoAds::Init(AdsElement element, std::function<void()> reward, std::function<void()> close) {

@@ -36,8 +36,9 @@ class QivoVideoAds : public FullScreenInhouseAd {
   float waitTime = kWaitSeconds;
 
   // A copy of the template on the in-house ads' canvas, showing the element.
-  static QivoVideoAds* Spawn(const engine::Prefab& videoTemplate, AdsElement element,
-                             std::function<void()> onCloseAndReward, std::function<void()> onClose);
+  static QivoVideoAds* Spawn(engine::Runtime& runtime, const engine::Prefab& videoTemplate,
+                             AdsElement element, std::function<void()> onCloseAndReward,
+                             std::function<void()> onClose);
   void Init(AdsElement element, std::function<void()> onCloseAndReward, std::function<void()> onClose);
 
   // Takes the view down and pays the reward when more than six seconds were counted (else runs
