@@ -47,11 +47,12 @@ TEST(ForbiddenIncludes, NamesFileAndLineOfEveryIncludeFromAForbiddenLayer) {
 
 TEST(ForbiddenIncludes, AcceptsIncludesOfTheSameAndLowerLayers) {
   TempDir dir;
-  Write(dir.path() / "ui/button.cpp",
-        "#include \"engine/ui/button.h\"\n"
-        "#include <game/system_header.h>\n"
-        "// #include is how \"game/...\" headers would come in\n"
-        "const char* kName = \"gameplay\";\n");
+  // System headers, comments and strings that only look like a forbidden include.
+  Write(dir.path() / "ui/button.cpp", R"(#include "engine/ui/button.h"
+#include <game/system_header.h>
+// #include is how "game/..." headers would come in
+const char* kName = "gameplay";
+)");
   Write(dir.path() / "ui/gamepad.h", "#include \"engine/ui/gamepad_layout.h\"\n");
 
   EXPECT_THAT(ForbiddenIncludes(dir.path(), {"game/", "app/"}), IsEmpty());
