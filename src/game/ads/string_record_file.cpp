@@ -1,7 +1,7 @@
 #include "game/ads/string_record_file.h"
 
+#include "engine/platform/durable_file.h"
 #include "engine/platform/regular_file.h"
-#include "game/ads/durable_file.h"
 
 namespace brimlo {
 
@@ -15,7 +15,7 @@ DecodedStringRecord ReadStringRecordFile(const std::filesystem::path& file, std:
 }
 
 bool WriteStringRecordFile(const std::filesystem::path& file, std::string_view text, std::string& error) {
-  return ReplaceFileDurably(file, EncodeBinaryStringRecord(text), error);
+  return engine::ReplaceFileDurably(file, EncodeBinaryStringRecord(text), error);
 }
 
 }  // namespace brimlo

@@ -1,7 +1,6 @@
 #include "game/content/ui_builder.h"
 
 #include "engine/scene/runtime.h"
-#include "engine/ui/canvas_scaler.h"
 
 namespace brimlo::ui {
 
@@ -14,22 +13,14 @@ Place Fill() {
 }
 
 engine::Canvas& MakeCanvas(engine::Runtime& runtime, std::string name, int sortingOrder) {
-  engine::SceneObject& object = runtime.CreateObject(std::move(name));
-  object.AddComponent<engine::CanvasScaler>().matchWidthOrHeight = 0.5f;
-  auto& canvas = object.AddComponent<engine::Canvas>();
+  auto& canvas = engine::CreateCanvas(runtime, std::move(name), 0.5f);
   canvas.sortingOrder = sortingOrder;
   return canvas;
 }
 
 engine::UiRect& MakeRect(engine::Runtime& runtime, std::string name, engine::SceneObject& parent,
                          const Place& place) {
-  engine::SceneObject& object = runtime.CreateObject(std::move(name), &parent);
-  auto& rect = object.AddComponent<engine::UiRect>();
-  rect.SetAnchors(place.anchorMin, place.anchorMax);
-  rect.SetPivot(place.pivot);
-  rect.SetSizeDelta(place.size);
-  rect.SetAnchoredPosition(place.position);
-  return rect;
+  return engine::CreateRect(runtime, std::move(name), parent, place);
 }
 
 engine::Image& MakeImage(engine::Runtime& runtime, std::string name, engine::SceneObject& parent,

@@ -7,6 +7,7 @@
 #include "engine/ui/color.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "engine/ui/ui_element_making.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
@@ -16,15 +17,8 @@ class SceneObject;
 
 namespace brimlo::ui {
 
-// Where an element goes in its parent, in canvas units of the 1080 × 1920 reference screen (see
-// engine::UiRect): anchors and pivot as fractions, (0, 0) top-left.
-struct Place {
-  glm::vec2 anchorMin{0.5f};
-  glm::vec2 anchorMax{0.5f};
-  glm::vec2 pivot{0.5f};
-  glm::vec2 position{0.0f};
-  glm::vec2 size{100.0f};
-};
+// Where an element goes in its parent, in canvas units of the 1080 × 1920 reference screen.
+using Place = engine::UiPlace;
 
 // A point of the parent (anchors = pivot = at) with an element of that size placed there.
 Place At(glm::vec2 at, glm::vec2 size, glm::vec2 offset = glm::vec2(0.0f));

@@ -3,13 +3,10 @@
 #include "engine/platform/log.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/animation_player.h"
-#include "support/ui_objects.h"
+#include "engine/ui/ui_element_making.h"
 
 namespace engine {
 namespace {
-
-using brimlo::testing::MakeCanvas;
-using brimlo::testing::MakeRect;
 
 constexpr double kFrame = 1.0 / 60.0;
 
@@ -61,9 +58,9 @@ TEST(AnimationClip, SamplesOnlyWhatItAnimatesAndWrapsWhenLooping) {
 // A panel-like element with a player holding the two clips and a state that only takes time.
 struct Animated {
   Runtime runtime;
-  Canvas& canvas = MakeCanvas(runtime);
-  UiRect& rect = MakeRect(runtime, "panel", canvas.Object(),
-                          {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 100}, {400, 400}});
+  Canvas& canvas = CreateCanvas(runtime, "Canvas", 0);
+  UiRect& rect = CreateRect(runtime, "panel", canvas.Object(),
+                            {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 100}, {400, 400}});
   AnimationPlayer& player = rect.Object().AddComponent<AnimationPlayer>();
 
   Animated() {

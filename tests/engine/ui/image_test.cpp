@@ -3,15 +3,12 @@
 #include <cmath>
 
 #include "engine/scene/runtime.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "support/ui_objects.h"
+#include "engine/ui/ui_element_making.h"
 
 namespace engine {
 namespace {
-
-using brimlo::testing::MakeButton;
-using brimlo::testing::MakeCanvas;
-using brimlo::testing::MakeRect;
 
 TEST(Image, AFilledImageShowsItsShareOfItsRect) {
   const struct {
@@ -77,8 +74,8 @@ TEST(Image, AFilledImageShowsItsShareOfItsRect) {
        {{100, 100}, {100, 200}}},
   };
   Runtime runtime;
-  Canvas& canvas = MakeCanvas(runtime);
-  Image& image = MakeRect(runtime, "bar", canvas.Object(), {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 100}})
+  Canvas& canvas = CreateCanvas(runtime, "Canvas", 0);
+  Image& image = CreateRect(runtime, "bar", canvas.Object(), {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 100}})
                      .Object()
                      .AddComponent<Image>();
   for (const auto& c : cases) {
@@ -94,9 +91,9 @@ TEST(Image, AFilledImageShowsItsShareOfItsRect) {
 
 TEST(Image, OpacityMultipliesDownTheHierarchy) {
   Runtime runtime;
-  Canvas& canvas = MakeCanvas(runtime);
-  UiRect& panel = MakeRect(runtime, "panel", canvas.Object());
-  UiRect& icon = MakeRect(runtime, "icon", panel.Object());
+  Canvas& canvas = CreateCanvas(runtime, "Canvas", 0);
+  UiRect& panel = CreateRect(runtime, "panel", canvas.Object());
+  UiRect& icon = CreateRect(runtime, "icon", panel.Object());
   Image& image = icon.Object().AddComponent<Image>();
   image.color = {1, 0.5f, 0, 0.8f};
   panel.alpha = 0.5f;
@@ -106,13 +103,14 @@ TEST(Image, OpacityMultipliesDownTheHierarchy) {
 
 TEST(Image, AButtonThatCannotBePressedShowsGreyedWithItsCaption) {
   Runtime runtime;
-  Canvas& canvas = MakeCanvas(runtime);
-  Button& button = MakeButton(runtime, "button", canvas.Object());
-  Image& face = *button.Object().GetComponent<Image>();
+  Canvas& canvas = CreateCanvas(runtime, "Canvas", 0);
+  SceneObject& faceObject = CreateRect(runtime, "button", canvas.Object()).Object();
+  Image& face = faceObject.AddComponent<Image>();
+  Button& button = faceObject.AddComponent<Button>();
   face.color = {0.2f, 0.8f, 0.2f, 1};
-  Image& caption = MakeRect(runtime, "caption", button.Object()).Object().AddComponent<Image>();
+  Image& caption = CreateRect(runtime, "caption", button.Object()).Object().AddComponent<Image>();
   caption.color = {1, 1, 1, 1};
-  Image& beside = MakeRect(runtime, "beside", canvas.Object()).Object().AddComponent<Image>();
+  Image& beside = CreateRect(runtime, "beside", canvas.Object()).Object().AddComponent<Image>();
   beside.color = {1, 1, 1, 1};
 
   button.interactable = false;

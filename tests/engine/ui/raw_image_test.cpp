@@ -4,13 +4,10 @@
 
 #include "engine/scene/runtime.h"
 #include "engine/ui/raw_image.h"
-#include "support/ui_objects.h"
+#include "engine/ui/ui_element_making.h"
 
 namespace engine {
 namespace {
-
-using brimlo::testing::MakeCanvas;
-using brimlo::testing::MakeRect;
 
 TEST(RawImage, FittedKeepsThePicturesProportionsCentredUnlessStretched) {
   const struct {
@@ -36,10 +33,11 @@ TEST(RawImage, FittedKeepsThePicturesProportionsCentredUnlessStretched) {
 
 TEST(RawImage, DrawnRectFitsThePictureIntoItsElementOnTheScreen) {
   Runtime runtime;
-  Canvas& canvas = MakeCanvas(runtime);
-  RawImage& image = MakeRect(runtime, "ad", canvas.Object(), {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {300, 600}})
-                        .Object()
-                        .AddComponent<RawImage>();
+  Canvas& canvas = CreateCanvas(runtime, "Canvas", 0);
+  RawImage& image =
+      CreateRect(runtime, "ad", canvas.Object(), {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {300, 600}})
+          .Object()
+          .AddComponent<RawImage>();
   const ScreenRect rect = image.Layout()->Rect();
   EXPECT_EQ(image.DrawnRect(), (ScreenRect{rect.Centre(), rect.Centre()})) << "no picture yet";
   const uint64_t version = image.Version();

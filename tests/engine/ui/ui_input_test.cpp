@@ -8,17 +8,16 @@
 #include "engine/physics/physics_scene.h"
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "engine/ui/ui_element_making.h"
 #include "engine/ui/ui_input.h"
 #include "support/ui_driver.h"
-#include "support/ui_objects.h"
 
 namespace engine {
 namespace {
 
-using brimlo::testing::MakeButton;
-using brimlo::testing::MakeCanvas;
-using brimlo::testing::MakeRect;
 using brimlo::testing::UiDriver;
 
 // Counts the presses that reach its 3D object.
@@ -26,6 +25,13 @@ struct PressCounter : Component, IPointerHandler {
   void OnPointerDown() override { ++downs; }
   int downs = 0;
 };
+
+// A 100 × 100 rect with an image that catches the pointer and a button on it.
+Button& MakeButton(Runtime& runtime, std::string name, SceneObject& parent) {
+  SceneObject& object = CreateRect(runtime, std::move(name), parent).Object();
+  object.AddComponent<Image>();
+  return object.AddComponent<Button>();
+}
 
 // A camera looking down on a box that fills the middle of the screen (540 ± 96, 960 ± 96) and a
 // canvas with a 100 × 100 button over the box's centre.
@@ -37,7 +43,7 @@ struct ButtonOverBox {
   Runtime runtime;
   PointerInput& pointer = runtime.Module<PointerInput>();
   PressCounter* box = nullptr;
-  Canvas& canvas = MakeCanvas(runtime);
+  Canvas& canvas = CreateCanvas(runtime, "Canvas", 0);
   Button& button = MakeButton(runtime, "Button", canvas.Object());
   int clicks = 0;
   UiDriver ui{runtime};
@@ -159,17 +165,17 @@ TEST(UiInput, TheTopmostTargetTakesThePress) {
   EXPECT_EQ(coverClicks, 1);
   EXPECT_EQ(s.clicks, 0);
 
-  MakeRect(s.runtime, "Caption", cover.Object()).Object().AddComponent<TextLabel>().SetText("Play");
+  CreateRect(s.runtime, "Caption", cover.Object()).Object().AddComponent<TextLabel>().SetText("Play");
   s.ui.TapAt(ButtonOverBox::kCentre);
   EXPECT_EQ(coverClicks, 2) << "a caption leaves the press to its button";
 
   // An image on the button's child clicks the button above it.
-  MakeRect(s.runtime, "Icon", cover.Object()).Object().AddComponent<Image>();
+  CreateRect(s.runtime, "Icon", cover.Object()).Object().AddComponent<Image>();
   s.ui.TapAt(ButtonOverBox::kCentre);
   EXPECT_EQ(coverClicks, 3);
 
   // A canvas made later but sorted lower draws underneath.
-  Canvas& under = MakeCanvas(s.runtime, "Under");
+  Canvas& under = CreateCanvas(s.runtime, "Under", 0);
   under.sortingOrder = -1;
   Button& buried = MakeButton(s.runtime, "Buried", under.Object());
   int buriedClicks = 0;
@@ -225,7 +231,7 @@ TEST(UiInput, AnElementWithAPointerHandlerGetsThePointersEventsThroughItsGraphic
 
 TEST(UiDriver, PressesNamedButtonsAndReadsLabels) {
   ButtonOverBox s;
-  MakeRect(s.runtime, "Score", s.canvas.Object()).Object().AddComponent<TextLabel>().SetText("1,500");
+  CreateRect(s.runtime, "Score", s.canvas.Object()).Object().AddComponent<TextLabel>().SetText("1,500");
   EXPECT_TRUE(s.ui.Press("Canvas/Button"));
   EXPECT_EQ(s.clicks, 1);
   EXPECT_EQ(s.ui.LabelText("Canvas/Score"), "1,500");

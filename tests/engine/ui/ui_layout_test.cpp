@@ -4,15 +4,11 @@
 #include "engine/scene/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/ui_element_making.h"
 #include "engine/ui/ui_rect.h"
-#include "support/ui_objects.h"
 
 namespace engine {
 namespace {
-
-using brimlo::testing::MakeCanvas;
-using brimlo::testing::MakeRect;
-using brimlo::testing::RectPlace;
 
 constexpr float kTolerance = 1e-3f;
 
@@ -40,7 +36,7 @@ TEST(CanvasScaler, MatchesWidthOrHeightOnALogScale) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " match " << c.match);
     Runtime runtime;
     runtime.Module<Screen>().SetSize(c.width, c.height);
-    Canvas& canvas = MakeCanvas(runtime, "Canvas", c.match);
+    Canvas& canvas = CreateCanvas(runtime, "Canvas", c.match);
     EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-5f);
     ExpectNear(canvas.Size(), glm::vec2(c.width, c.height) / c.scale, "canvas size");
     // The canvas's world is the screen: its transform sits at the centre with the scale.
@@ -52,7 +48,7 @@ TEST(CanvasScaler, MatchesWidthOrHeightOnALogScale) {
 TEST(UiRect, AnchorsPivotAndOffsetsResolveToScreenPixels) {
   const struct {
     const char* name;
-    RectPlace place;
+    UiPlace place;
     glm::vec2 min, max;  // canvas units; the screen shows them times the canvas scale
   } cases[] = {
       {"centred", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}}, {440, 910}, {640, 1010}},
@@ -68,11 +64,11 @@ TEST(UiRect, AnchorsPivotAndOffsetsResolveToScreenPixels) {
   for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{720, 1280}}) {
     Runtime runtime;
     runtime.Module<Screen>().SetSize(width, height);
-    Canvas& canvas = MakeCanvas(runtime);
+    Canvas& canvas = CreateCanvas(runtime, "Canvas", 0);
     const float scale = canvas.ScaleFactor();
     for (const auto& c : cases) {
       SCOPED_TRACE(testing::Message() << c.name << " on " << width << " x " << height);
-      UiRect& rect = MakeRect(runtime, c.name, canvas.Object(), c.place);
+      UiRect& rect = CreateRect(runtime, c.name, canvas.Object(), c.place);
       ExpectRect(rect.Rect(), c.min * scale, c.max * scale);
       ExpectNear(rect.AnchoredPosition(), c.place.position, "anchored position");
       ExpectNear(rect.Size(), c.max - c.min, "size in canvas units");
@@ -82,11 +78,12 @@ TEST(UiRect, AnchorsPivotAndOffsetsResolveToScreenPixels) {
 
 TEST(UiRect, ChildrenLayOutInTheirParentAndScaleWithIt) {
   Runtime runtime;
-  Canvas& canvas = MakeCanvas(runtime);
+  Canvas& canvas = CreateCanvas(runtime, "Canvas", 0);
   UiRect& parent =
-      MakeRect(runtime, "parent", canvas.Object(), {{0, 0}, {0, 0}, {0, 0}, {100, 200}, {400, 300}});
-  UiRect& child = MakeRect(runtime, "child", parent.Object(), {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 50}});
-  UiRect& filler = MakeRect(runtime, "filler", parent.Object());
+      CreateRect(runtime, "parent", canvas.Object(), {{0, 0}, {0, 0}, {0, 0}, {100, 200}, {400, 300}});
+  UiRect& child =
+      CreateRect(runtime, "child", parent.Object(), {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 50}});
+  UiRect& filler = CreateRect(runtime, "filler", parent.Object());
   filler.Stretch();
   ExpectRect(child.Rect(), {440, 440}, {490, 490});
   ExpectRect(filler.Rect(), {100, 200}, {500, 500});
@@ -108,10 +105,10 @@ TEST(UiRect, ChildrenLayOutInTheirParentAndScaleWithIt) {
 
 TEST(UiRect, ANewScreenSizeKeepsAnchoredPositions) {
   Runtime runtime;
-  Canvas& canvas = MakeCanvas(runtime);
+  Canvas& canvas = CreateCanvas(runtime, "Canvas", 0);
   UiRect& bottom =
-      MakeRect(runtime, "bottom", canvas.Object(), {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -50}, {200, 100}});
-  UiRect& inner = MakeRect(runtime, "inner", bottom.Object(), {{0, 0}, {0, 0}, {0, 0}, {5, 5}, {10, 10}});
+      CreateRect(runtime, "bottom", canvas.Object(), {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -50}, {200, 100}});
+  UiRect& inner = CreateRect(runtime, "inner", bottom.Object(), {{0, 0}, {0, 0}, {0, 0}, {5, 5}, {10, 10}});
   runtime.Frame(1.0 / 60);
   ExpectRect(bottom.Rect(), {440, 1770}, {640, 1870});
 
@@ -125,12 +122,13 @@ TEST(UiRect, ANewScreenSizeKeepsAnchoredPositions) {
 
 TEST(UiRect, MovingTheTransformMovesTheElement) {
   Runtime runtime;
-  Canvas& canvas = MakeCanvas(runtime);
+  Canvas& canvas = CreateCanvas(runtime, "Canvas", 0);
   UiRect& from =
-      MakeRect(runtime, "from", canvas.Object(), {{0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 100}, {50, 50}});
-  UiRect& holder = MakeRect(runtime, "holder", canvas.Object(), {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {300, 300}});
-  UiRect& icon =
-      MakeRect(runtime, "icon", from.Object(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {20, 20}});
+      CreateRect(runtime, "from", canvas.Object(), {{0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 100}, {50, 50}});
+  UiRect& holder =
+      CreateRect(runtime, "holder", canvas.Object(), {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {300, 300}});
+  UiRect& icon = CreateRect(runtime, "icon", from.Object(),
+                            {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {20, 20}});
   ExpectNear(icon.Position(), {100, 100}, "starts on its anchor");
 
   // As a flying icon does: to another parent keeping its place, then moved by its transform.
@@ -148,10 +146,11 @@ TEST(UiRect, MovingTheTransformMovesTheElement) {
 
 TEST(UiRect, AnElementMovedToAnotherParentIsAnchoredThereAtOnce) {
   Runtime runtime;
-  Canvas& canvas = MakeCanvas(runtime);
-  UiRect& from = MakeRect(runtime, "from", canvas.Object(), {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 200}});
-  UiRect& to = MakeRect(runtime, "to", canvas.Object(), {{0, 0}, {0, 0}, {0, 0}, {500, 500}, {200, 200}});
-  UiRect& badge = MakeRect(runtime, "badge", from.Object(), {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {20, 20}});
+  Canvas& canvas = CreateCanvas(runtime, "Canvas", 0);
+  UiRect& from =
+      CreateRect(runtime, "from", canvas.Object(), {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 200}});
+  UiRect& to = CreateRect(runtime, "to", canvas.Object(), {{0, 0}, {0, 0}, {0, 0}, {500, 500}, {200, 200}});
+  UiRect& badge = CreateRect(runtime, "badge", from.Object(), {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {20, 20}});
   ExpectNear(badge.Position(), {300, 300}, "on the old parent's corner");
 
   badge.Object().SetParent(&to.Object(), true);

@@ -6,15 +6,15 @@
 #include "engine/ui/particle_effect.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/skeleton_animation.h"
+#include "game/content/ui_builder.h"
 #include "game/tools/run_frames.h"
 #include "game/tools/tools.h"
-#include "support/ui_objects.h"
 
 namespace Torvik::Tools {
 namespace {
 
-using brimlo::testing::MakeCanvas;
-using brimlo::testing::MakeRect;
+using brimlo::ui::MakeCanvas;
+using brimlo::ui::MakeRect;
 using testing::RunFrames;
 
 TEST(ToolsUi, SetAnimationResetsAsAskedThenPlaysOnTrackZero) {
@@ -92,7 +92,7 @@ TEST(ToolsUi, SnapToScrollsTheContentSoTheTargetMeetsTheViewVertically) {
   engine::Runtime runtime;
   // Canvas units are 1.5 screen pixels here: the snap works in the view's own units.
   runtime.Module<engine::Screen>().SetSize(720, 1280);
-  engine::Canvas& canvas = MakeCanvas(runtime);
+  engine::Canvas& canvas = MakeCanvas(runtime, "Canvas");
   engine::UiRect& view = MakeRect(runtime, "Scroll", canvas.Object(),
                                   {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, -500}, {800, 1000}});
   engine::UiRect& content =

@@ -6,10 +6,10 @@
 
 #include "engine/input/pointer_input.h"
 #include "engine/ui/image.h"
+#include "game/content/ui_builder.h"
 #include "game/tools/run_frames.h"
 #include "game/tools/torvik_event_manager.h"
 #include "game/tools/torvik_swipe_zone.h"
-#include "support/ui_objects.h"
 
 namespace Torvik::Tools {
 namespace {
@@ -26,9 +26,9 @@ struct ZoneScene : TorvikEventListener<TorvikSwipeEvent> {
   engine::Runtime runtime;
   engine::PointerInput& pointer = runtime.Module<engine::PointerInput>();
   TorvikSwipeZone& zone = [this]() -> TorvikSwipeZone& {
-    engine::Canvas& canvas = brimlo::testing::MakeCanvas(runtime);
+    engine::Canvas& canvas = brimlo::ui::MakeCanvas(runtime, "Canvas");
     engine::SceneObject& area =
-        brimlo::testing::MakeRect(runtime, "SwipeArea", canvas.Object(), {.size = {600, 600}}).Object();
+        brimlo::ui::MakeRect(runtime, "SwipeArea", canvas.Object(), {.size = {600, 600}}).Object();
     area.AddComponent<engine::Image>();
     return area.AddComponent<TorvikSwipeZone>();
   }();

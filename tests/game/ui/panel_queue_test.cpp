@@ -5,19 +5,19 @@
 #include <vector>
 
 #include "engine/ui/animation_player.h"
+#include "game/content/ui_builder.h"
 #include "game/ui/main_menu_controller.h"
 #include "game/ui/panel_animations.h"
 #include "game/ui/panel_controller.h"
 #include "support/game_fixture.h"
 #include "support/ui_driver.h"
-#include "support/ui_objects.h"
 
 namespace brimlo {
 namespace {
 
-using testing::MakeButton;
-using testing::MakeCanvas;
-using testing::MakeRect;
+using ui::MakeButton;
+using ui::MakeCanvas;
+using ui::MakeRect;
 
 // 0.42 s of real time at 60 frames a second: a closing panel still shows after 25 frames.
 constexpr int kFramesStillClosing = 25;
@@ -35,11 +35,11 @@ struct PanelScene {
   testing::UiDriver ui{runtime};
 
   PanelController& MakePanel(const char* name) {
-    engine::UiRect& rect = MakeRect(runtime, name, canvas.Object());
+    engine::UiRect& rect = MakeRect(runtime, name, canvas.Object(), {});
     rect.Stretch();
     UsePanelAnimations(rect.Object().AddComponent<engine::AnimationPlayer>());
     auto& panel = rect.Object().AddComponent<PanelController>();
-    MakeButton(runtime, "BtnClose", rect.Object()).onClick.Add([&panel] { panel.OnClose(); });
+    MakeButton(runtime, "BtnClose", rect.Object(), {}, "", {}).onClick.Add([&panel] { panel.OnClose(); });
     rect.Object().SetActive(false);
     return panel;
   }

@@ -4,12 +4,12 @@
 
 #include "engine/platform/log.h"
 #include "engine/ui/animation_player.h"
+#include "game/content/ui_builder.h"
 #include "game/core/player_data.h"
 #include "game/tools/tools.h"
 #include "game/ui/chest_shop_fixture.h"
 #include "game/ui/panel_animations.h"
 #include "game/ui/shop_panel.h"
-#include "support/ui_objects.h"
 
 namespace brimlo {
 namespace {
@@ -210,7 +210,7 @@ TEST_F(Shop, NoVideoOrNoRewardChangesNothing) {
 TEST_F(Shop, OpenedByForceOverAQueuedPanelItLeavesTheQueueAlone) {
   // A queued panel showing, as a booster purchase or a paid continue is when gold runs short.
   engine::SceneObject& object =
-      testing::MakeRect(s.runtime, "Queued", *s.runtime.FindObject("MainCanvas")).Object();
+      ui::MakeRect(s.runtime, "Queued", *s.runtime.FindObject("MainCanvas"), {}).Object();
   UsePanelAnimations(object.AddComponent<engine::AnimationPlayer>());
   auto& queued = object.AddComponent<PanelController>();
   object.SetActive(false);

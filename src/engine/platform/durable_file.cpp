@@ -1,4 +1,4 @@
-#include "game/ads/durable_file.h"
+#include "engine/platform/durable_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,10 +11,8 @@
 
 #include "engine/platform/file_descriptor.h"
 
-namespace brimlo {
+namespace engine {
 namespace {
-
-using engine::FileDescriptor;
 
 // Names already taken are skipped; this many in a row means something is wrong with the folder.
 constexpr int kNameAttempts = 16;
@@ -91,4 +89,4 @@ bool ReplaceFileDurably(const std::filesystem::path& file, std::string_view byte
   return true;
 }
 
-}  // namespace brimlo
+}  // namespace engine

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace brimlo {
+namespace engine {
 
 // Replaces the content of `file` so that a crash or power loss leaves either the old content or the
 // new, never a mix: the bytes go to a temporary file of a fresh name beside it, made exclusively so
@@ -12,4 +12,4 @@ namespace brimlo {
 // On failure the old file is left as it was, the temporary one is removed and `error` says why.
 bool ReplaceFileDurably(const std::filesystem::path& file, std::string_view bytes, std::string& error);
 
-}  // namespace brimlo
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace brimlo::testing {
+
+// Every `#include "..."` line of the source files under `folder` whose quoted path starts with one
+// of `prefixes`, as "file:line: text" with the file relative to `folder`, in file then line order.
+// What keeps a layer of the code from reaching into the layers above it.
+std::vector<std::string> ForbiddenIncludes(const std::filesystem::path& folder,
+                                           const std::vector<std::string>& prefixes);
+
+}  // namespace brimlo::testing
