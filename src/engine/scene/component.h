@@ -17,8 +17,8 @@ class Transform;
 //   OnEnable    each time the component becomes active and enabled
 //   Start       once, before its first fixed or per-frame step
 //   FixedUpdate on each fixed step; Update once per frame; LateUpdate after the routines
-//               (a component that leaves one of these three as it is here is not called for it
-//               again after the first time, so an override must not call the one here)
+//               (the hooks here do nothing, and the frame loop calls a component only for the
+//               ones its type overrides: AddComponent reads that from the type)
 //   OnDisable   each time it stops being active and enabled
 //   OnDestroy   when its object is destroyed (if it was ever awake)
 // the application notices OnApplicationPause(paused), OnApplicationFocus(focused) (the window losing
@@ -51,9 +51,9 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() { idleSteps_ |= kFixedUpdateStep; }
-  virtual void Update() { idleSteps_ |= kUpdateStep; }
-  virtual void LateUpdate() { idleSteps_ |= kLateUpdateStep; }
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -68,8 +68,11 @@ class Component {
  private:
   friend class SceneObject;
   friend class Runtime;
+  template <class T>
+  friend struct ComponentStepProbe;
 
-  // The per-step hooks; a set bit in idleSteps_ says that this component does nothing in that step.
+  // The per-step hooks; a set bit in idleSteps_ says that this component's type does not override
+  // that step's hook, so the frame loop leaves it out.
   enum Step : uint8_t { kFixedUpdateStep = 1, kUpdateStep = 2, kLateUpdateStep = 4 };
 
   SceneObject* object_ = nullptr;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/component_steps.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
 
@@ -76,6 +77,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
 template <class T, class... Args>
 T& SceneObject::AddComponent(Args&&... args) {
   auto component = std::make_shared<T>(std::forward<Args>(args)...);
+  component->idleSteps_ = IdleStepsOf<T>();
   T& ref = *component;
   Attach(std::move(component));
   return ref;

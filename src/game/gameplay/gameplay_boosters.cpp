@@ -13,16 +13,13 @@
 #include "game/services/analytics/tracking.h"
 #include "game/tools/smart_pool.h"
 #include "game/tools/torvik_maths.h"
+#include "game/ui/ui_refs.h"
 
 namespace brimlo {
 namespace {
 
 constexpr int kMagnetId = 0;
 constexpr int kTimerId = 1;
-
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 }  // namespace
 

@@ -18,19 +18,9 @@
 #include "game/services/remote_config/remote_config_controller.h"
 #include "game/services/sound/sound_controller.h"
 #include "game/ui/main_menu_controller.h"
+#include "game/ui/ui_refs.h"
 
 namespace brimlo {
-namespace {
-
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void SetText(const engine::Ref<engine::TextLabel>& label, std::string text) {
-  if (label) label->SetText(std::move(text));
-}
-
-}  // namespace
 
 void GameplayController::Awake() {
   Singleton::Awake();

@@ -18,15 +18,9 @@
 #include "game/tools/tools.h"
 #include "game/ui/main_menu_controller.h"
 #include "game/ui/panel_controller.h"
+#include "game/ui/ui_refs.h"
 
 namespace brimlo {
-namespace {
-
-void Open(const engine::Ref<PanelController>& panel) {
-  if (panel) panel->OnOpen();
-}
-
-}  // namespace
 
 void GameplayController::ShowTime(int seconds) {
   if (!txtTimeLeft) return;

@@ -13,15 +13,9 @@
 #include "game/gameplay/item_controller.h"
 #include "game/ui/buy_booster_panel.h"
 #include "game/ui/main_menu_controller.h"
+#include "game/ui/ui_refs.h"
 
 namespace brimlo {
-namespace {
-
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 void BoosterSelectBtn::Awake() {
   if (!btn) btn = engine::RefTo(Object().GetComponent<engine::Button>());

@@ -20,6 +20,7 @@
 #include "game/ui/chest_btn.h"
 #include "game/ui/currency_controller.h"
 #include "game/ui/menu_coins.h"
+#include "game/ui/ui_refs.h"
 
 namespace brimlo {
 namespace {
@@ -40,10 +41,6 @@ void ShowRow(const engine::Component* inRow, bool shown) {
 
 void SetAmount(const engine::Ref<engine::TextLabel>& txt, int32_t amount) {
   if (engine::TextLabel* label = txt.Get()) label->SetText(fmt::format("+{}", amount));
-}
-
-void SetPressable(const engine::Ref<engine::Button>& button, bool pressable) {
-  if (engine::Button* b = button.Get()) b->interactable = pressable;
 }
 
 engine::UiRect* RowRect(const engine::Component* inRow) {

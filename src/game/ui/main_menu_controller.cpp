@@ -16,25 +16,10 @@
 #include "game/services/remote_config/remote_config_controller.h"
 #include "game/services/sound/sound_controller.h"
 #include "game/tools/tools.h"
+#include "game/ui/ui_refs.h"
 
 namespace brimlo {
 namespace {
-
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void ShowAll(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool shown) {
-  for (const auto& object : objects) Show(object, shown);
-}
-
-void Close(const engine::Ref<PanelController>& panel) {
-  if (panel) panel->OnClose();
-}
-
-void Open(const engine::Ref<PanelController>& panel) {
-  if (panel) panel->OnOpen();
-}
 
 // The share of the way from the last level index that unlocked a pack to the next one that does.
 float PackProgress(const std::vector<int32_t>& objectAddQty, int32_t a) {

@@ -17,6 +17,7 @@
 #include "game/ui/countdown_text.h"
 #include "game/ui/menu_coins.h"
 #include "game/ui/no_video_note.h"
+#include "game/ui/ui_refs.h"
 #include "game/ui/watch_coin_day.h"
 
 namespace brimlo {
@@ -25,14 +26,6 @@ namespace {
 using Torvik::Tools::Tools;
 
 constexpr double kDaySeconds = 86400;
-
-void SetText(const engine::Ref<engine::TextLabel>& txt, std::string text) {
-  if (engine::TextLabel* label = txt.Get()) label->SetText(std::move(text));
-}
-
-void SetPressable(const engine::Ref<engine::Button>& button, bool pressable) {
-  if (engine::Button* b = button.Get()) b->interactable = pressable;
-}
 
 const std::vector<int32_t>& BuiltInFreeCoins() {
   static const std::vector<int32_t> amounts = [] {

@@ -192,6 +192,76 @@ TEST(Scene, AFailingStepIsLoggedAndTheFrameGoesOn) {
   EXPECT_NE(std::find(steps.begin(), steps.end(), "good.Update"), steps.end());
 }
 
+// Counts its per-step calls and, as a habit, ends each override with the hook it replaces.
+struct CallsTheBase : Component {
+  int fixedUpdates = 0, updates = 0, lateUpdates = 0;
+  void FixedUpdate() override {
+    ++fixedUpdates;
+    Component::FixedUpdate();
+  }
+  void Update() override {
+    ++updates;
+    Component::Update();
+  }
+  void LateUpdate() override {
+    ++lateUpdates;
+    Component::LateUpdate();
+  }
+};
+struct InheritsTheSteps : CallsTheBase {};
+
+template <class T>
+void ExpectCalledInEveryStep(const char* name) {
+  SCOPED_TRACE(name);
+  Runtime runtime;
+  auto& counted = runtime.CreateObject(name).AddComponent<T>();
+  for (int i = 0; i < 3; ++i) runtime.Frame(kFrame);
+  EXPECT_EQ(counted.fixedUpdates, 3);
+  EXPECT_EQ(counted.updates, 3);
+  EXPECT_EQ(counted.lateUpdates, 3);
+}
+
+TEST(Scene, OverridesThatCallTheBaseOrComeFromAParentRunEveryFrame) {
+  ExpectCalledInEveryStep<CallsTheBase>("calls the base");
+  ExpectCalledInEveryStep<InheritsTheSteps>("inherits the overrides");
+}
+
+struct NoSteps : Component {
+  void Start() override {}
+};
+struct OnlyFixedUpdate : Component {
+ protected:
+  void FixedUpdate() override {}
+};
+struct OnlyLateUpdate : Component {
+ private:
+  void LateUpdate() override {}  // out of the type's reach: taken as an override
+};
+struct UpdateOverloaded : Component {
+  void Update() override {}
+  void Update(int) {}
+};
+struct FinalWithoutSteps final : Component {};
+
+TEST(Scene, AComponentIsLeftOutOfTheStepsItsTypeDoesNotOverride) {
+  const uint8_t none = IdleStepsOf<NoSteps>();
+  const struct {
+    const char* type;
+    uint8_t idle;
+    uint8_t expected;
+  } cases[] = {
+      {"no per-step hooks", none, none},
+      {"only a protected FixedUpdate", IdleStepsOf<OnlyFixedUpdate>(), static_cast<uint8_t>(none & ~1)},
+      {"only a private LateUpdate", IdleStepsOf<OnlyLateUpdate>(), static_cast<uint8_t>(none & ~4)},
+      {"an overloaded Update", IdleStepsOf<UpdateOverloaded>(), static_cast<uint8_t>(none & ~2)},
+      {"every hook, calling the base", IdleStepsOf<CallsTheBase>(), 0},
+      {"every hook, from the parent", IdleStepsOf<InheritsTheSteps>(), 0},
+      {"a final class", IdleStepsOf<FinalWithoutSteps>(), 0},
+  };
+  EXPECT_EQ(none, 7) << "one bit per step";
+  for (const auto& c : cases) EXPECT_EQ(c.idle, c.expected) << c.type;
+}
+
 TEST(Scene, InstantiateBuildsBeforeWaking) {
   Steps steps;  // outlives the runtime, whose objects report their end into it
   Runtime runtime;
