@@ -1,8 +1,8 @@
 // A 270-item level's start as a player sees it: the game's own window and drawing path, offscreen
 // at 540 x 960, through the first 5 s after Play (the drop of the items and the wait before the
-// countdown), one frame of 1/60 s after the other, each waited for with glFinish.
+// countdown), one frame of 1/60 s after the other, each presented as the window's loop does: when
+// the next one draws, so that a software renderer rasterises while the game steps.
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/runtime.h"
 #include "game/content/scene_names.h"
 #include "game/core/data_controller.h"
@@ -62,11 +63,11 @@ void DropLevel(benchmark::State& state, engine::EdgeSmoothing smoothing) {
       auto window = OpenOffscreenWindow(state, runtime, 540, 960, smoothing);
       if (!window) break;
       InstallGame(runtime);
+      engine::Renderer& renderer = window->GetRenderer();
+      renderer.SetPresenter([&window] { window->Present(); });
       auto frame = [&] {
         window->PumpEvents();
         runtime.Frame(1.0 / 60.0);
-        glFinish();
-        window->Present();
       };
       if (!ReachMenu(runtime, frame)) {
         state.SkipWithError("the main menu did not show");
@@ -83,6 +84,8 @@ void DropLevel(benchmark::State& state, engine::EdgeSmoothing smoothing) {
         frames.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
       }
+      renderer.PresentPending();
+      renderer.SetPresenter(nullptr);
     }
     std::filesystem::remove_all(folder);
   }

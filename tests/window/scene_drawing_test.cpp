@@ -218,6 +218,26 @@ TEST_F(SceneDrawing, TheFirstFrameShowsNoTraceOfTheShadersWarmingUp) {
   EXPECT_GT(Brightness(first, 100, 100), 0.2f) << "the lit floor shows there";
 }
 
+TEST_F(SceneDrawing, WithAPresenterEachFrameIsPresentedWhenTheNextIsDrawnAndTheLastAtTheEnd) {
+  engine::Renderer& renderer = window->GetRenderer();
+  int presented = 0;
+  renderer.SetPresenter([&presented] { ++presented; });
+  const engine::Bitmap first = DrawFrame();
+  EXPECT_EQ(presented, 0) << "the first frame waits for the second";
+  DrawFrame();
+  renderer.SetVisible(false);
+  DrawFrame();
+  EXPECT_EQ(presented, 1) << "an undrawn frame presents nothing";
+  renderer.SetVisible(true);
+  cube->colour = {0.1f, 0.3f, 0.9f, 1};
+  const engine::Bitmap recoloured = DrawFrame();
+  EXPECT_EQ(presented, 2);
+  EXPECT_GT(LargestDifference(first, recoloured), 8) << "the picture read is the frame just drawn";
+  renderer.PresentPending();
+  renderer.PresentPending();
+  EXPECT_EQ(presented, 3) << "the last frame once, at the end";
+}
+
 TEST_F(SceneDrawing, AnUnknownMeshIsLeftOutWithOneLogLine) {
   engine::log::Capture capture;
   Add("no such mesh", {0, 5, 0}, {1, 1, 1, 1});

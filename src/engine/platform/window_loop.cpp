@@ -16,6 +16,7 @@ int64_t WindowLoop::Run(Runtime& runtime, WindowBackend& window, bool* screensho
   int64_t run = 0;
   bool written = false;
   Renderer& renderer = window.GetRenderer();
+  renderer.SetPresenter([&window] { window.Present(); });
   runtime.Time().framesFollowWallClock = !fixedSteps;
   while (!runtime.QuitRequested() && (!frames || run < *frames)) {
     if (frameLog) frameLog->BeginFrame();
@@ -35,9 +36,10 @@ int64_t WindowLoop::Run(Runtime& runtime, WindowBackend& window, bool* screensho
       if (!(frames && run == *frames)) renderer.Draw();
       written = WritePng(*screenshot, renderer.ReadPixels());
     }
-    window.Present();
     if (frameLog) frameLog->EndFrame(run);
   }
+  renderer.PresentPending();
+  renderer.SetPresenter(nullptr);
   renderer.SetSkipping(false);
   runtime.Quit();
   if (screenshotWritten) *screenshotWritten = written;

@@ -9,9 +9,11 @@ class FrameLog;
 class Runtime;
 class WindowBackend;
 
-// Drives a runtime in a window: each frame handles the window's events, runs the frame (which
-// draws) and presents it. It runs for the frame count if one is given, else until the player closes
-// the window, the game quits or a quit signal comes; either way it ends as a player quitting would.
+// Drives a runtime in a window: each frame handles the window's events and runs the frame, which
+// presents the frame before it and draws its own (so the renderer rasterises one frame while the
+// game steps the next); the last one is presented at the end. It runs for the frame count if one is given,
+// else until the player closes the window, the game quits or a quit signal comes; either way it ends as a
+// player quitting would.
 struct WindowLoop {
   std::optional<int64_t> frames;
   // The last frame's picture goes to this PNG file: that of the frame count, or the frame in which
@@ -21,7 +23,8 @@ struct WindowLoop {
   // screenshot of a seeded run always shows the same moment; otherwise frames follow real time,
   // held to the frame-rate cap.
   bool fixedSteps = false;
-  // Each frame's wall and processor time, from handling its events to presenting it, when given.
+  // Each frame's wall and processor time, from handling its events to the end of its drawing (which
+  // includes presenting the frame before it), when given.
   FrameLog* frameLog = nullptr;
 
   // Returns the number of frames run; `screenshotWritten` tells whether a requested picture was saved.

@@ -37,8 +37,15 @@ void Renderer::ForgetScene() {
   scene_->Forget();
 }
 
+void Renderer::PresentPending() {
+  if (!presentPending_) return;
+  presentPending_ = false;
+  present_();
+}
+
 void Renderer::Draw() {
   if (!Ready() || !visible_ || skipping_) return;
+  PresentPending();
   const Screen& screen = runtime_.Module<Screen>();
   const int width = screen.Width(), height = screen.Height();
   target_.Resize(options_.windowFramebuffer, width, height, options_.samples);
@@ -63,6 +70,11 @@ void Renderer::Draw() {
   ui_->Draw(width, height, stats_);
   // A driver that keeps failing is reported a few times, not every frame.
   if (errorReports_ < 5 && LogGlErrors("drawing a frame")) ++errorReports_;
+  if (present_) {
+    // Starts the drawing now rather than at the swap.
+    glFlush();
+    presentPending_ = true;
+  }
 }
 
 }  // namespace engine

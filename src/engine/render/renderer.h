@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 #include "engine/render/bitmap.h"
@@ -47,6 +48,13 @@ class Renderer : public FrameSystem {
   // A run that keeps only some frames' pictures (a screenshot run) leaves the others undrawn: the
   // frames still run, only the drawing waits until a picture is wanted.
   void SetSkipping(bool skipping) { skipping_ = skipping; }
+  // Hands each drawn frame to `present` (the window's swap) only at the start of the next Draw,
+  // after the next frame's update: a software renderer rasterises a frame on its own threads while
+  // the game steps the next one, instead of the two waiting on each other. Without a presenter the
+  // caller presents each frame itself.
+  void SetPresenter(std::function<void()> present) { present_ = std::move(present); }
+  // Presents the frame drawn last if it has not been yet (at the end of a run).
+  void PresentPending();
   // The last frame as drawn, rows from the top; call it before the window presents the frame.
   Bitmap ReadPixels() const { return target_.Read(); }
   const DrawStats& Stats() const { return stats_; }
@@ -64,6 +72,8 @@ class Renderer : public FrameSystem {
   bool visible_ = true;
   bool skipping_ = false;
   bool sceneWarmedUp_ = false;
+  std::function<void()> present_;
+  bool presentPending_ = false;
   int errorReports_ = 0;
 };
 

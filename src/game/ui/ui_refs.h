@@ -1,9 +1,9 @@
 #pragma once
-#include <source_location>
 #include <string>
 #include <vector>
 
 #include "engine/scene/ref.h"
+#include "game/tools/call_site.h"
 
 namespace engine {
 class Button;
@@ -19,17 +19,14 @@ class PanelController;
 // reference that was never wired (or whose object is gone) is passed over, so a screen with a piece
 // missing still plays; a debug build also logs a warning, once for each call site (and each entry
 // of a list), naming the step, the kind of piece and the site, so that a missing wire shows at once.
-void Show(const engine::Ref<engine::SceneObject>& object, bool shown,
-          std::source_location where = std::source_location::current());
+void Show(const engine::Ref<engine::SceneObject>& object, bool shown, CallSite where = CallSite::Here());
 void ShowAll(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool shown,
-             std::source_location where = std::source_location::current());
+             CallSite where = CallSite::Here());
 void SetText(const engine::Ref<engine::TextLabel>& label, std::string text,
-             std::source_location where = std::source_location::current());
+             CallSite where = CallSite::Here());
 void SetPressable(const engine::Ref<engine::Button>& button, bool pressable,
-                  std::source_location where = std::source_location::current());
-void Open(const engine::Ref<PanelController>& panel,
-          std::source_location where = std::source_location::current());
-void Close(const engine::Ref<PanelController>& panel,
-           std::source_location where = std::source_location::current());
+                  CallSite where = CallSite::Here());
+void Open(const engine::Ref<PanelController>& panel, CallSite where = CallSite::Here());
+void Close(const engine::Ref<PanelController>& panel, CallSite where = CallSite::Here());
 
 }  // namespace brimlo
