@@ -6,8 +6,8 @@
 #include "engine/platform/json_record.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
-#include "game/content/item_catalogue.h"
 #include "game/core/constants.h"
+#include "game/core/item_kind_counts.h"
 #include "game/core/scene_names.h"
 #include "game/core/unlocked_kinds.h"
 #include "game/services/notifications/notification_controller.h"
@@ -100,7 +100,7 @@ PlayerData DataController::ReadStoredRecord() {
 void DataController::Load() {
   playerData_ = ReadStoredRecord();
   if (UnlockedKinds::Repair(playerData_, *RemoteConfigController::Instance().levelData(),
-                            static_cast<int32_t>(ItemCatalogue::Kinds().size())))
+                            kItemKindCounts.total))
     RequestSave();
   dataLoaded_ = true;
   LoadScene();
