@@ -4,8 +4,8 @@
 
 #include "engine/platform/log.h"
 #include "engine/scene/runtime.h"
-#include "game/content/scene_names.h"
 #include "game/core/data_controller.h"
+#include "game/core/scene_names.h"
 #include "game/gameplay/gameplay_controller.h"
 #include "game/ui/menu_navigation.h"
 

@@ -11,8 +11,8 @@
 #include "engine/platform/platform_services.h"
 #include "engine/scene/runtime.h"
 #include "game/autoplay/auto_player.h"
-#include "game/content/scene_names.h"
 #include "game/core/data_controller.h"
+#include "game/core/scene_names.h"
 #include "game/game_setup.h"
 
 namespace {

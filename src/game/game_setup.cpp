@@ -2,8 +2,8 @@
 
 #include "engine/scene/runtime.h"
 #include "game/content/gameplay_scene.h"
-#include "game/content/scene_names.h"
 #include "game/content/splash_scene.h"
+#include "game/core/scene_names.h"
 
 namespace brimlo {
 

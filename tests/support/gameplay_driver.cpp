@@ -4,8 +4,8 @@
 
 #include "engine/input/pointer_input.h"
 #include "engine/render/camera.h"
-#include "game/content/scene_names.h"
 #include "game/core/data_controller.h"
+#include "game/core/scene_names.h"
 #include "game/game_setup.h"
 
 namespace brimlo::testing {

@@ -9,9 +9,9 @@
 #include "engine/ui/ui_rect.h"
 #include "game/ads/ads_controller.h"
 #include "game/autoplay/screen_reading.h"
-#include "game/content/scene_names.h"
 #include "game/core/booster_database.h"
 #include "game/core/data_controller.h"
+#include "game/core/scene_names.h"
 #include "game/gameplay/item_touch.h"
 #include "game/ui/new_pack_panel.h"
 

@@ -172,23 +172,4 @@ const ItemKind* ItemCatalogue::FindTutorial(int id) {
   return At(TutorialKinds(), id);
 }
 
-ItemKindSupply ItemCatalogue::Supply() {
-  ItemKindSupply supply;
-  for (const ItemKind& kind : Kinds()) {
-    ++supply.total;
-    switch (kind.mode) {
-      case ItemSpawnMode::Normal:
-        ++supply.normal;
-        break;
-      case ItemSpawnMode::Animal:
-        ++supply.animal;
-        break;
-      case ItemSpawnMode::Letter:
-        ++supply.letter;
-        break;
-    }
-  }
-  return supply;
-}
-
 }  // namespace brimlo

@@ -5,7 +5,6 @@
 #include "game/content/item_collider.h"
 #include "game/content/item_look.h"
 #include "game/core/item_spawn_mode.h"
-#include "game/core/level_data.h"
 
 namespace brimlo {
 
@@ -25,8 +24,9 @@ struct ItemKind {
 };
 
 // Every item kind of the game, made in code and the same on every run. `Kinds()` is the box's
-// template list (index = id); `TutorialKinds()` are the three kinds of the first level, in order,
-// ids 0 to 2 of their own list. No two kinds, tutorial ones included, share a shape and a mark.
+// template list (index = id), as many kinds of each mode as kItemKindCounts gives;
+// `TutorialKinds()` are the three kinds of the first level, in order, ids 0 to 2 of their own list.
+// No two kinds, tutorial ones included, share a shape and a mark.
 namespace ItemCatalogue {
 
 const std::vector<ItemKind>& Kinds();
@@ -34,8 +34,6 @@ const std::vector<ItemKind>& TutorialKinds();
 // Null when the id is outside the list.
 const ItemKind* Find(int id);
 const ItemKind* FindTutorial(int id);
-// How many kinds `Kinds()` holds of each mode, for checking level tables against.
-ItemKindSupply Supply();
 
 }  // namespace ItemCatalogue
 

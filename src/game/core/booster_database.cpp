@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/services/remote_config/remote_config_controller.h"
+#include "game/core/balancing_records.h"
 
 namespace brimlo {
 
@@ -12,7 +12,7 @@ void BoosterDatabase::Start() {
 
 engine::Routine BoosterDatabase::ILoadBoosters() {
   for (;;) {
-    const auto catalogue = RemoteConfigController::Instance().boosterData();
+    const auto catalogue = CurrentBalancingRecords().boosterData();
     if (!catalogue->empty()) {
       boosters = *catalogue;
       co_return;

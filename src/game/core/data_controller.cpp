@@ -6,12 +6,12 @@
 #include "engine/platform/json_record.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
-#include "game/content/item_catalogue.h"
-#include "game/content/scene_names.h"
+#include "game/core/balancing_records.h"
 #include "game/core/constants.h"
+#include "game/core/item_kind_counts.h"
+#include "game/core/reminder_sender.h"
+#include "game/core/scene_names.h"
 #include "game/core/unlocked_kinds.h"
-#include "game/services/notifications/notification_controller.h"
-#include "game/services/remote_config/remote_config_controller.h"
 #include "game/tools/saturating_add.h"
 
 namespace brimlo {
@@ -99,8 +99,7 @@ PlayerData DataController::ReadStoredRecord() {
 
 void DataController::Load() {
   playerData_ = ReadStoredRecord();
-  if (UnlockedKinds::Repair(playerData_, *RemoteConfigController::Instance().levelData(),
-                            static_cast<int32_t>(ItemCatalogue::Kinds().size())))
+  if (UnlockedKinds::Repair(playerData_, *CurrentBalancingRecords().levelData(), kItemKindCounts.total))
     RequestSave();
   dataLoaded_ = true;
   LoadScene();
@@ -127,11 +126,11 @@ void DataController::Save() {
 }
 
 void DataController::GeneratePushNotifications() {
-  GeneratePushNotifications(*RemoteConfigController::Instance().pushConfig());
+  GeneratePushNotifications(*CurrentBalancingRecords().pushConfig());
 }
 
 void DataController::GeneratePushNotifications(const PushNotiConfigRemote& config) {
-  NotificationController::Instance().CancelAllNotification();
+  CurrentReminderSender().CancelAllNotification();
   constexpr double kDay = 86400;
   engine::DateTime day = GetRuntime().GetClock().Now().Date().AddSeconds(kDay);
   int scheduled = 0;
@@ -166,7 +165,7 @@ bool DataController::CheckCanPushNotification(engine::DateTime date, const PushN
   const auto i = static_cast<std::size_t>(GetRuntime().GetRandom().Range(0, static_cast<int>(titles.size())));
   const float hours = weekend ? config.pushTimeWeekend : config.pushTime;
   const engine::DateTime fireTime = date.AddSeconds(std::round(hours * 3600.0));
-  NotificationController::Instance().SendNotification(titles[i], texts[i], fireTime);
+  CurrentReminderSender().SendNotification(titles[i], texts[i], fireTime);
   engine::log::Info("{} - {} {}", titles[i], texts[i], fireTime.ToMinuteText());
   return true;
 }

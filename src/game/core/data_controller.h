@@ -4,7 +4,7 @@
 #include "engine/scene/event.h"
 #include "engine/time/date_time.h"
 #include "game/core/player_data.h"
-#include "game/services/remote_config/push_noti_config_remote.h"
+#include "game/core/push_noti_config_remote.h"
 #include "game/tools/singleton.h"
 
 namespace brimlo {

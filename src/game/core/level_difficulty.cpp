@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "game/core/balancing_records.h"
 #include "game/core/data_controller.h"
-#include "game/services/remote_config/remote_config_controller.h"
 
 namespace brimlo {
 namespace {
@@ -74,7 +74,7 @@ void StepDifficultyCycle(PlayerData& player, const LevelData& tables, engine::Ra
 }
 
 void DataController::GenerateLevelDifficult() {
-  const std::shared_ptr<const LevelData> tables = RemoteConfigController::Instance().levelData();
+  const std::shared_ptr<const LevelData> tables = CurrentBalancingRecords().levelData();
   StepDifficultyCycle(playerData_, *tables, GetRuntime().GetRandom());
 }
 

@@ -19,6 +19,9 @@ using ::testing::IsEmpty;
 const std::filesystem::path kSourceTree = BRIMLO_SOURCE_DIR;
 // What the program and the test tools include: nothing the game ships may depend on them.
 const std::vector<std::string> kAboveTheGame = {"app/", "tools/", "test_doubles/", "screenshots/"};
+// Inside the game, from the bottom: tools, core, services, then content, gameplay, the screens and
+// the ads side by side, the built-in player and the game's setup.
+const std::vector<std::string> kAboveTheServices = {"game/content/", "game/gameplay/", "game/ui/"};
 
 void Write(const std::filesystem::path& path, const std::string& text) {
   std::filesystem::create_directories(path.parent_path());
@@ -64,6 +67,15 @@ TEST(IncludeLayers, TheEngineIncludesNothingOfTheGameOrAbove) {
 
 TEST(IncludeLayers, TheGameIncludesNothingOfTheProgramOrTheTools) {
   EXPECT_THAT(ForbiddenIncludes(kSourceTree / "src/game", kAboveTheGame), IsEmpty());
+}
+
+TEST(IncludeLayers, TheGameCoreIncludesNothingOfTheLayersAboveIt) {
+  const auto above = With(kAboveTheServices, {"game/services/", "game/ads/", "game/autoplay/"});
+  EXPECT_THAT(ForbiddenIncludes(kSourceTree / "src/game/core", above), IsEmpty());
+}
+
+TEST(IncludeLayers, TheServicesIncludeNothingOfTheContentTheGameplayOrTheScreens) {
+  EXPECT_THAT(ForbiddenIncludes(kSourceTree / "src/game/services", kAboveTheServices), IsEmpty());
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include "game/ads/mediation_ads_controller.h"
 #include "game/ads/network/ad_network_settings.h"
 #include "game/ads/network/simulated_ad_network.h"
-#include "game/content/scene_names.h"
 #include "game/content/splash_scene.h"
 #include "game/core/constants.h"
+#include "game/core/scene_names.h"
 #include "support/game_fixture.h"
 
 namespace brimlo::testing {

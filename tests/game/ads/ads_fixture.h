@@ -8,9 +8,9 @@
 #include "game/ads/ads_controller.h"
 #include "game/ads/ads_data_file.h"
 #include "game/ads/fake_ads_provider.h"
-#include "game/content/scene_names.h"
 #include "game/content/splash_scene.h"
 #include "game/core/constants.h"
+#include "game/core/scene_names.h"
 #include "support/game_fixture.h"
 
 namespace brimlo::testing {

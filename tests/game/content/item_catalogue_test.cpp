@@ -9,6 +9,8 @@
 #include <string>
 #include <tuple>
 
+#include "game/core/item_kind_counts.h"
+
 namespace brimlo {
 namespace {
 
@@ -56,6 +58,11 @@ TEST(ItemCatalogueTest, CountsAndOrderSuitTheLevels) {
   for (const ItemKind& kind : kinds) ++perMode[kind.mode];
   EXPECT_GE(perMode[ItemSpawnMode::Animal], 30);
   EXPECT_GE(perMode[ItemSpawnMode::Letter], 30);
+  // The counts the record's repair and the level tables' checks go by.
+  EXPECT_EQ(static_cast<int>(kinds.size()), kItemKindCounts.total);
+  EXPECT_EQ(perMode[ItemSpawnMode::Normal], kItemKindCounts.normal);
+  EXPECT_EQ(perMode[ItemSpawnMode::Animal], kItemKindCounts.animal);
+  EXPECT_EQ(perMode[ItemSpawnMode::Letter], kItemKindCounts.letter);
 
   for (int i = 0; i < 30; ++i) EXPECT_EQ(kinds[i].mode, ItemSpawnMode::Normal) << "kind " << i;
   const int normalInFirst195 = static_cast<int>(std::count_if(

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/log.h"
-#include "game/content/scene_names.h"
+#include "game/core/scene_names.h"
 #include "game/game_setup.h"
 #include "game/services/remote_config/remote_config_fixture.h"
 #include "support/test_http_server.h"

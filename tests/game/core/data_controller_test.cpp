@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/platform/log.h"
-#include "game/content/scene_names.h"
 #include "game/core/constants.h"
+#include "game/core/scene_names.h"
 #include "game/game_setup.h"
 #include "support/game_fixture.h"
 #include "support/new_player_record.h"

@@ -4,6 +4,10 @@
 
 namespace brimlo {
 
+ReminderSender& CurrentReminderSender() {
+  return NotificationController::Instance();
+}
+
 void NotificationController::OnEnable() {
   if (channelRegistered_) return;
   channelRegistered_ = true;

@@ -9,6 +9,10 @@
 
 namespace brimlo {
 
+BalancingRecords& CurrentBalancingRecords() {
+  return RemoteConfigController::Instance();
+}
+
 RemoteConfigController::RemoteConfigController() : RemoteConfigController(ReadRemoteRecords({})) {}
 
 RemoteConfigController::RemoteConfigController(RemoteRecords builtIn)

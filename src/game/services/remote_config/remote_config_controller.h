@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "engine/routine/routine.h"
+#include "game/core/balancing_records.h"
 #include "game/core/booster.h"
 #include "game/core/level_data.h"
+#include "game/core/push_noti_config_remote.h"
 #include "game/services/remote_config/ads_config_remote.h"
 #include "game/services/remote_config/chest_config_remote.h"
 #include "game/services/remote_config/published_record.h"
-#include "game/services/remote_config/push_noti_config_remote.h"
 #include "game/services/remote_config/remote_config_service.h"
 #include "game/services/remote_config/remote_records.h"
 #include "game/services/remote_config/shop_config_remote.h"
@@ -23,8 +24,10 @@ namespace brimlo {
 // falls back to its built-in default when the fetch fails or its value is unreadable. Lives in the
 // splash scene and survives scene loads. The fetch completes on worker threads, so every record is
 // published by swapping in one step a pointer to an immutable record: a reader takes the pointer
-// once and that record stays whole and unchanged while it holds it.
-class RemoteConfigController : public Torvik::Tools::Singleton<RemoteConfigController> {
+// once and that record stays whole and unchanged while it holds it. It is the game's keeper of the
+// balancing records.
+class RemoteConfigController : public Torvik::Tools::Singleton<RemoteConfigController>,
+                               public BalancingRecords {
  public:
   // Preference-store key set to 1 once the first start has installed the service's defaults.
   static constexpr const char* kDefaultsInstalledKey = "remote_defaults_installed";
@@ -32,10 +35,10 @@ class RemoteConfigController : public Torvik::Tools::Singleton<RemoteConfigContr
   RemoteConfigController();
   ~RemoteConfigController() override;
 
-  std::shared_ptr<const LevelData> levelData() const { return levelData_.load(); }
-  std::shared_ptr<const std::vector<Booster>> boosterData() const { return boosterData_.load(); }
+  std::shared_ptr<const LevelData> levelData() const override { return levelData_.load(); }
+  std::shared_ptr<const std::vector<Booster>> boosterData() const override { return boosterData_.load(); }
   std::shared_ptr<const AdsConfigRemote> adsConfig() const { return adsConfig_.load(); }
-  std::shared_ptr<const PushNotiConfigRemote> pushConfig() const { return pushConfig_.load(); }
+  std::shared_ptr<const PushNotiConfigRemote> pushConfig() const override { return pushConfig_.load(); }
   std::shared_ptr<const ShopConfigRemote> shopConfig() const { return shopConfig_.load(); }
   std::shared_ptr<const ChestConfigRemote> chestConfig() const { return chestConfig_.load(); }
   std::shared_ptr<const std::vector<std::string>> testDevices() const { return testDevices_.load(); }

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "game/content/item_catalogue.h"
+#include "game/core/item_kind_counts.h"
 
 namespace brimlo {
 namespace {
@@ -60,7 +60,7 @@ bool IsWeekend(int32_t day) {
 }  // namespace
 
 std::string RecordProblem(const LevelData& data) {
-  return LevelDataProblem(data, ItemCatalogue::Supply());
+  return LevelDataProblem(data, kItemKindCounts);
 }
 
 std::string RecordProblem(const std::vector<Booster>& boosters) {

@@ -5,9 +5,9 @@
 
 #include "game/core/booster.h"
 #include "game/core/level_data.h"
+#include "game/core/push_noti_config_remote.h"
 #include "game/services/remote_config/ads_config_remote.h"
 #include "game/services/remote_config/chest_config_remote.h"
-#include "game/services/remote_config/push_noti_config_remote.h"
 #include "game/services/remote_config/shop_config_remote.h"
 
 namespace brimlo {
