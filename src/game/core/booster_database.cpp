@@ -12,7 +12,7 @@ void BoosterDatabase::Start() {
 
 engine::Routine BoosterDatabase::ILoadBoosters() {
   for (;;) {
-    const auto catalogue = RemoteConfigController::Instance().boosterData();
+    const auto catalogue = RemoteConfigController::Instance(GetRuntime()).boosterData();
     if (!catalogue->empty()) {
       boosters = *catalogue;
       co_return;

@@ -99,7 +99,7 @@ PlayerData DataController::ReadStoredRecord() {
 
 void DataController::Load() {
   playerData_ = ReadStoredRecord();
-  if (UnlockedKinds::Repair(playerData_, *RemoteConfigController::Instance().levelData(),
+  if (UnlockedKinds::Repair(playerData_, *RemoteConfigController::Instance(GetRuntime()).levelData(),
                             static_cast<int32_t>(ItemCatalogue::Kinds().size())))
     RequestSave();
   dataLoaded_ = true;
@@ -127,11 +127,11 @@ void DataController::Save() {
 }
 
 void DataController::GeneratePushNotifications() {
-  GeneratePushNotifications(*RemoteConfigController::Instance().pushConfig());
+  GeneratePushNotifications(*RemoteConfigController::Instance(GetRuntime()).pushConfig());
 }
 
 void DataController::GeneratePushNotifications(const PushNotiConfigRemote& config) {
-  NotificationController::Instance().CancelAllNotification();
+  NotificationController::Instance(GetRuntime()).CancelAllNotification();
   constexpr double kDay = 86400;
   engine::DateTime day = GetRuntime().GetClock().Now().Date().AddSeconds(kDay);
   int scheduled = 0;
@@ -166,7 +166,7 @@ bool DataController::CheckCanPushNotification(engine::DateTime date, const PushN
   const auto i = static_cast<std::size_t>(GetRuntime().GetRandom().Range(0, static_cast<int>(titles.size())));
   const float hours = weekend ? config.pushTimeWeekend : config.pushTime;
   const engine::DateTime fireTime = date.AddSeconds(std::round(hours * 3600.0));
-  NotificationController::Instance().SendNotification(titles[i], texts[i], fireTime);
+  NotificationController::Instance(GetRuntime()).SendNotification(titles[i], texts[i], fireTime);
   engine::log::Info("{} - {} {}", titles[i], texts[i], fireTime.ToMinuteText());
   return true;
 }

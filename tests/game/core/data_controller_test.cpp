@@ -26,7 +26,7 @@ using testing::GameFixture;
 DataController& StartUp(GameFixture& f) {
   InstallGame(*f.runtime);
   f.Frames(3 * 60 + 2);
-  return DataController::Instance();
+  return DataController::Instance(*f.runtime);
 }
 
 TEST(StartUp, SplashWaitsThreeGameSecondsThenLoadsAndOpensGameplay) {
@@ -34,9 +34,9 @@ TEST(StartUp, SplashWaitsThreeGameSecondsThenLoadsAndOpensGameplay) {
   InstallGame(*f.runtime);
   f.Frames(150);
   EXPECT_EQ(f.runtime->ActiveScene(), SceneNames::Splash);
-  EXPECT_FALSE(DataController::Instance().DataLoaded());
+  EXPECT_FALSE(DataController::Instance(*f.runtime).DataLoaded());
   f.Frames(32);
-  EXPECT_TRUE(DataController::Instance().DataLoaded());
+  EXPECT_TRUE(DataController::Instance(*f.runtime).DataLoaded());
   EXPECT_EQ(f.runtime->ActiveScene(), SceneNames::Gameplay);
   EXPECT_NE(f.runtime->FindObject("DataController"), nullptr) << "the controller survives the scene load";
 }
@@ -295,14 +295,15 @@ struct Probe : Torvik::Tools::Singleton<Probe> {};
 
 TEST(Singleton, InstanceFindsCreatesAndFollowsTheNewestInstance) {
   engine::Runtime runtime;
-  Probe& created = Probe::Instance();
+  Probe& created = Probe::Instance(runtime);
   EXPECT_EQ(created.Object().Name(), "Probe");
   Probe& second = runtime.CreateObject("later").AddComponent<Probe>();
-  EXPECT_EQ(&Probe::Instance(), &second);
+  EXPECT_EQ(&Probe::Instance(runtime), &second);
   EXPECT_TRUE(created.Object().ActiveSelf()) << "the first instance stays alive";
   runtime.Destroy(second.Object());
   runtime.Frame(1.0 / 60);
-  EXPECT_EQ(&Probe::Instance(), &created) << "a destroyed instance is replaced by one found in the scene";
+  EXPECT_EQ(&Probe::Instance(runtime), &created)
+      << "a destroyed instance is replaced by one found in the scene";
 }
 
 }  // namespace
