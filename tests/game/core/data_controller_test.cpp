@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/platform/log.h"
+#include "game/ads/ads_controller.h"
 #include "game/content/scene_names.h"
 #include "game/core/constants.h"
 #include "game/game_setup.h"
@@ -304,6 +305,28 @@ TEST(Singleton, InstanceFindsCreatesAndFollowsTheNewestInstance) {
   runtime.Frame(1.0 / 60);
   EXPECT_EQ(&Probe::Instance(runtime), &created)
       << "a destroyed instance is replaced by one found in the scene";
+}
+
+// Two games alive at once, as tests run them: each runtime is handed its own controllers, however the
+// lookups interleave, and the later game's ad controller does not give way to the earlier one's.
+TEST(Singleton, TwoLiveRuntimesEachGetTheirOwnControllers) {
+  GameFixture first, second;
+  StartUp(first).SetLevel(4);
+  StartUp(second).SetLevel(9);
+  for (int round = 0; round < 2; ++round) {
+    DataController& a = DataController::Instance(*first.runtime);
+    DataController& b = DataController::Instance(*second.runtime);
+    EXPECT_EQ(&a.GetRuntime(), first.runtime.get());
+    EXPECT_EQ(&b.GetRuntime(), second.runtime.get());
+    EXPECT_EQ(a.Level(), 4);
+    EXPECT_EQ(b.Level(), 9);
+  }
+  for (GameFixture* game : {&first, &second}) {
+    EXPECT_EQ(game->runtime->FindObjectsOfType<DataController>().size(), 1u) << "none made on the side";
+    const AdsController& ads = AdsController::Instance(*game->runtime);
+    EXPECT_EQ(&ads.GetRuntime(), game->runtime.get());
+    EXPECT_FALSE(ads.Object().Children().empty()) << "the splash's controller with its providers";
+  }
 }
 
 }  // namespace
