@@ -37,12 +37,12 @@ class GameLevel {
     brimlo::InstallGame(runtime_);
     while (runtime_.ActiveScene() != brimlo::SceneNames::Gameplay) runtime_.Frame(kFrame);
     runtime_.Frame(kFrame);
-    brimlo::PlayerData& player = brimlo::DataController::Instance().GetPlayerData();
+    brimlo::PlayerData& player = brimlo::DataController::Instance(runtime_).GetPlayerData();
     player.level = 30;
     player.tutorialState = 1;
     player.objectMilestone = 14;  // 90 sets with the built-in tables
     player.timeMilestone = 14;
-    brimlo::GameplayController::Instance().NewGame();
+    brimlo::GameplayController::Instance(runtime_).NewGame();
   }
   ~GameLevel() { std::filesystem::remove_all(folder_); }
 
@@ -50,7 +50,7 @@ class GameLevel {
     runtime_.Frame(kFrame);
     ++frames;
   }
-  std::size_t Items() const { return brimlo::ItemController::Instance().itemArray.size(); }
+  std::size_t Items() { return brimlo::ItemController::Instance(runtime_).itemArray.size(); }
 
   int frames = 0;
 

@@ -73,7 +73,7 @@ void DropLevel(benchmark::State& state, engine::EdgeSmoothing smoothing) {
         state.SkipWithError("the main menu did not show");
         break;
       }
-      PlayerData& player = DataController::Instance().GetPlayerData();
+      PlayerData& player = DataController::Instance(runtime).GetPlayerData();
       player.level = kLevel;
       player.tutorialState = 1;
       player.objectMilestone = 14;  // 90 sets

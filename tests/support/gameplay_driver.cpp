@@ -17,7 +17,7 @@ void GameplayDriver::StartUp() {
 }
 
 void GameplayDriver::StartLevel(int level) {
-  PlayerData& player = DataController::Instance().GetPlayerData();
+  PlayerData& player = DataController::Instance(*f_.runtime).GetPlayerData();
   player.level = level;
   player.tutorialState = level > 0 ? 1 : 0;
   Gameplay().NewGame();

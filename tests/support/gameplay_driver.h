@@ -38,8 +38,8 @@ class GameplayDriver {
   std::vector<ItemTouch*> BoxItemsOfKind(int id) const;
   std::vector<int> KindsInBox() const;
 
-  GameplayController& Gameplay() const { return GameplayController::Instance(); }
-  ItemController& Items() const { return ItemController::Instance(); }
+  GameplayController& Gameplay() const { return GameplayController::Instance(*f_.runtime); }
+  ItemController& Items() const { return ItemController::Instance(*f_.runtime); }
 
  private:
   GameFixture& f_;

@@ -63,7 +63,7 @@ bool ClosePanel(ShootingSession& session, std::string_view panel) {
 
 // From the booster selection's Play into the level, until its items have come to rest.
 bool PlayLevel(ShootingSession& session) {
-  const GameplayController& gameplay = GameplayController::Instance();
+  const GameplayController& gameplay = GameplayController::Instance(session.Runtime());
   if (!session.Press("SelectBoosterPanel", "btnPlay") ||
       !session.Until("the level to take taps", [&] { return gameplay.CanTouch && !gameplay.EndGame; }))
     return false;
@@ -71,15 +71,16 @@ bool PlayLevel(ShootingSession& session) {
   return true;
 }
 
-std::vector<int> TrayKinds() {
+std::vector<int> TrayKinds(ShootingSession& session) {
   std::vector<int> kinds;
-  for (const ItemTouch* item : GameplayController::Instance().itemArray) kinds.push_back(item->ID);
+  for (const ItemTouch* item : GameplayController::Instance(session.Runtime()).itemArray)
+    kinds.push_back(item->ID);
   return kinds;
 }
 
 int ReachableCount(ShootingSession& session, int kind) {
   int reachable = 0;
-  for (const ItemTouch* item : ItemController::Instance().itemArray)
+  for (const ItemTouch* item : ItemController::Instance(session.Runtime()).itemArray)
     if (item->ID == kind && session.Reachable(*item)) ++reachable;
   return reachable;
 }
@@ -87,8 +88,8 @@ int ReachableCount(ShootingSession& session, int kind) {
 // A kind that is neither in the tray nor among `taken`, with at least `taps` items reachable now (so
 // that the taps to come find one each), added to `taken`; -1 when none is.
 int NewKind(ShootingSession& session, std::vector<int>& taken, int taps = 1) {
-  const std::vector<int> tray = TrayKinds();
-  for (const ItemTouch* item : ItemController::Instance().itemArray) {
+  const std::vector<int> tray = TrayKinds(session);
+  for (const ItemTouch* item : ItemController::Instance(session.Runtime()).itemArray) {
     const int kind = item->ID;
     if (std::count(tray.begin(), tray.end(), kind) || std::count(taken.begin(), taken.end(), kind) ||
         !session.Reachable(*item) || ReachableCount(session, kind) < taps)
@@ -166,11 +167,11 @@ bool ShootClaimStar(glm::ivec2 size, const std::filesystem::path& out) {
   if (!ReachMenu(session) || !OpenPanel(session, "mainMenu", "btnPlay", "SelectBoosterPanel") ||
       !PlayLevel(session))
     return false;
-  const GameplayController& gameplay = GameplayController::Instance();
+  const GameplayController& gameplay = GameplayController::Instance(session.Runtime());
   // Kind by kind, the kinds waiting in the tray first, so that the tray never fills.
   for (int taps = 0; taps < 300 && !gameplay.EndGame; ++taps) {
     ItemTouch* next = nullptr;
-    for (int kind : TrayKinds())
+    for (int kind : TrayKinds(session))
       if (!next) next = session.ReachableItem(kind);
     if (!next) next = session.ReachableItem(-1);
     if (!next || !session.Tap(*next)) return false;
@@ -196,7 +197,8 @@ bool ShootAds(glm::ivec2 size, const std::filesystem::path& out) {
       !session.Until(
           "the banner", [&] { return session.Shows("AdBanner"); }, 60 * 10) ||
       !session.Until(
-          "a video to be ready", [] { return AdsController::Instance().IsRewardVideoAdsReady(); }, 60 * 10))
+          "a video to be ready",
+          [&] { return AdsController::Instance(session.Runtime()).IsRewardVideoAdsReady(); }, 60 * 10))
     return false;
   // Coins for a video: the test video half played.
   if (!session.Press("mainMenu", "btnWatchCoin") ||
@@ -257,7 +259,7 @@ bool ShootInHouseAds(glm::ivec2 size, const std::filesystem::path& out) {
   // Frames at the pace of a real one while the media download, so that the icon's ten seconds on the
   // menu find them cached, as they would on a quick connection.
   const auto settled = [&] {
-    if (QivoAdsController::Instance().Settled()) return true;
+    if (QivoAdsController::Instance(session.Runtime()).Settled()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(16));
     return false;
   };

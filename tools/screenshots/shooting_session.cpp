@@ -129,7 +129,7 @@ bool ShootingSession::Press(std::string_view screen, std::string_view button) {
 }
 
 bool ShootingSession::Tap(ItemTouch& item) {
-  const GameplayController& gameplay = GameplayController::Instance();
+  const GameplayController& gameplay = GameplayController::Instance(runtime_);
   const glm::vec2 at(gameplay.mainCamera->WorldToScreenPoint(item.GetTransform().Position()));
   auto& pointer = runtime_.Module<engine::PointerInput>();
   pointer.InjectPress(at);
@@ -139,7 +139,7 @@ bool ShootingSession::Tap(ItemTouch& item) {
 }
 
 bool ShootingSession::Reachable(const ItemTouch& item) {
-  const engine::Camera& camera = *GameplayController::Instance().mainCamera;
+  const engine::Camera& camera = *GameplayController::Instance(runtime_).mainCamera;
   const engine::Ray ray =
       camera.ScreenPointToRay(glm::vec2(camera.WorldToScreenPoint(item.GetTransform().Position())));
   const auto hit = runtime_.Module<engine::PhysicsWorld>().Raycast(
@@ -148,7 +148,7 @@ bool ShootingSession::Reachable(const ItemTouch& item) {
 }
 
 ItemTouch* ShootingSession::ReachableItem(int kind) {
-  for (ItemTouch* item : ItemController::Instance().itemArray)
+  for (ItemTouch* item : ItemController::Instance(runtime_).itemArray)
     if ((kind < 0 || item->ID == kind) && Reachable(*item)) return item;
   return nullptr;
 }

@@ -8,13 +8,11 @@
 
 namespace engine {
 namespace {
-Runtime* current = nullptr;
 // Frame times are sums of 1/60; this keeps one frame of 1/60 s one fixed step.
 constexpr double kStepEpsilon = 1e-9;
 }  // namespace
 
-Runtime::Runtime() : clock_(std::make_shared<SystemClock>()), previous_(current) {
-  current = this;
+Runtime::Runtime() : clock_(std::make_shared<SystemClock>()) {
   runSeed_ = static_cast<uint64_t>(clock_->UnixSeconds() * 1e6);
   random_.Seed(runSeed_);
 }
@@ -39,11 +37,6 @@ Runtime::~Runtime() {
   routines_.StopAll();
   systems_.clear();
   while (!modules_.empty()) modules_.pop_back();
-  if (current == this) current = previous_;
-}
-
-Runtime* Runtime::Current() {
-  return current;
 }
 
 PlatformServices& Runtime::Platform() {

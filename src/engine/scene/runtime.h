@@ -30,9 +30,6 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
-  // The runtime of the running game (the most recently created one still alive), or null.
-  static Runtime* Current();
-
   SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
   SceneObject& Instantiate(const Prefab& prefab, const glm::vec3& position = glm::vec3(0),
                            const glm::quat& rotation = glm::quat(1, 0, 0, 0));
@@ -124,7 +121,6 @@ class Runtime {
   std::vector<std::weak_ptr<Component>> pendingStart_;
   double fixedAccumulator_ = 0;
   bool quitRequested_ = false;
-  Runtime* previous_ = nullptr;
 };
 
 template <class T>

@@ -12,6 +12,7 @@
 #include "game/services/analytics/analytics_catalogue.h"
 #include "game/services/analytics/tracking.h"
 #include "game/services/remote_config/remote_config_controller.h"
+#include "game/tools/tools.h"
 
 namespace brimlo {
 namespace {
@@ -75,15 +76,12 @@ void AdsController::ResetData() {
 }
 
 void AdsController::OnWatchAdsCompleted(std::string_view adsName) {
-  adsDataCollection_.OnWatchAdsCompleted(adsName);
+  adsDataCollection_.OnWatchAdsCompleted(adsName, WallSeconds());
   SaveAdsData();
 }
 
-AdsSetting AdsController::GetAdsSettingByName(std::string_view name) const {
-  AdsSetting found;
-  for (const AdsSetting& setting : adsSettings_)
-    if (setting.adsName == name) found = setting;
-  return found;
+double AdsController::WallSeconds() const {
+  return Torvik::Tools::Tools::ConvertToUnixTime(GetRuntime().GetClock().UtcNow());
 }
 
 std::vector<IAdsInterface*> AdsController::LiveProviders() const {
@@ -113,15 +111,16 @@ void AdsController::ShowVideoReward(std::function<void()> onUserEarnedReward,
   const int32_t stored = prefs.GetInt(PP_ADS_COUNT, 0);
   const int32_t count = stored < std::numeric_limits<int32_t>::max() ? stored + 1 : stored;
   prefs.SetInt(PP_ADS_COUNT, count);
-  Tracking::SetUserProperty(Analytics::USER_PROPERTY_AD_USER,
+  Tracking::SetUserProperty(GetRuntime(), Analytics::USER_PROPERTY_AD_USER,
                             count <= kTier2MaxVideos ? Analytics::AD_USER_TIER2 : Analytics::AD_USER_TIER3);
 }
 
 void AdsController::ShowInterstitial(int32_t /*type*/) {
-  const std::shared_ptr<const AdsConfigRemote> config = RemoteConfigController::Instance().adsConfig();
+  const std::shared_ptr<const AdsConfigRemote> config =
+      RemoteConfigController::Instance(GetRuntime()).adsConfig();
   const double now = GameTime();
   if (now - adsFullTimestamp_ <= config->adsTime + kTimeTolerance) return;
-  if (DataController::Instance().Level() < config->levelShow) return;
+  if (DataController::Instance(GetRuntime()).Level() < config->levelShow) return;
   for (IAdsInterface* provider : LiveProviders()) {
     if (!provider->IsInterstitialAdsReady()) {
       engine::log::Info("No Interestitial Ads to show");
@@ -132,7 +131,7 @@ void AdsController::ShowInterstitial(int32_t /*type*/) {
     adsFullConditionPauseCount = 0;
     adsFullConditionGiveUpCount = 0;
     provider->ShowInterstitial();
-    Tracking::TrackLevel(Analytics::EVENT_FULL_AD);
+    Tracking::TrackLevel(GetRuntime(), Analytics::EVENT_FULL_AD);
     break;
   }
   adsFullTimestamp_ = now;

@@ -39,15 +39,19 @@ class AdsController : public Torvik::Tools::Singleton<AdsController> {
   void SetAdsFullCooldown(int32_t cooldown) { adsFullCondition_.adsCooldown = cooldown; }
 
   // The quota operations on the records; OnWatchAdsCompleted also writes the file.
-  bool CanShowAds(std::string_view adsName) { return adsDataCollection_.CanShowAds(adsName); }
+  bool CanShowAds(std::string_view adsName) {
+    return adsDataCollection_.CanShowAds(adsName, adsSettings_, WallSeconds());
+  }
   void OnWatchAdsCompleted(std::string_view adsName);
   void ResetAdsCount(std::string_view adsName) { adsDataCollection_.ResetAdsCount(adsName); }
-  int32_t GetAdsCooldown(std::string_view adsName) { return adsDataCollection_.GetAdsCooldown(adsName); }
+  int32_t GetAdsCooldown(std::string_view adsName) {
+    return adsDataCollection_.GetAdsCooldown(adsName, adsSettings_, WallSeconds());
+  }
   int32_t GetAdsCooldownSecond(std::string_view adsName) {
-    return adsDataCollection_.GetAdsCooldownSecond(adsName);
+    return adsDataCollection_.GetAdsCooldownSecond(adsName, adsSettings_, WallSeconds());
   }
   // The last setting of that name, or a setting "default" with quota 1 and cooldown 1800 s.
-  AdsSetting GetAdsSettingByName(std::string_view name) const;
+  AdsSetting GetAdsSettingByName(std::string_view name) const { return FindAdsSetting(adsSettings_, name); }
 
   bool IsRewardVideoAdsReady() const;
   // Shows a rewarded video from the first ready provider, which runs onUserEarnedReward when the
@@ -92,6 +96,8 @@ class AdsController : public Torvik::Tools::Singleton<AdsController> {
   IAdsInterface* FirstVideoReady() const;
   IAdsInterface* BannerProvider() const;
   double GameTime() const;
+  // The wall clock the quota records run on, in seconds since 2000-01-01 UTC.
+  double WallSeconds() const;
 
   std::vector<AdsSetting> adsSettings_;
   AdsFullCondition adsFullCondition_;

@@ -3,15 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "game/ads/ads_controller.h"
-#include "game/tools/tools.h"
-
 namespace brimlo {
 namespace {
-
-double Now() {
-  return Torvik::Tools::Tools::ConvertToUnixTime(AdsController::Instance().GetRuntime().GetClock().UtcNow());
-}
 
 // The remaining time truncated toward zero and raised to at least 1. It is never more than the
 // cooldown, an int32, since a time stamp is never later than now.
@@ -22,36 +15,33 @@ int32_t AtLeastOne(double remaining) {
 
 }  // namespace
 
-double AdsData::SecondsSinceShow() {
-  const double now = Now();
+double AdsData::SecondsSinceShow(double now) {
   if (adsTimeStamp > now) adsTimeStamp = now;
   return now - adsTimeStamp;
 }
 
-double AdsData::SecondsLeft() {
-  const AdsSetting setting = AdsController::Instance().GetAdsSettingByName(adsName);
-  return static_cast<double>(setting.adsCooldown) - SecondsSinceShow();
+double AdsData::SecondsLeft(const AdsSetting& setting, double now) {
+  return static_cast<double>(setting.adsCooldown) - SecondsSinceShow(now);
 }
 
-bool AdsData::CanShowAds() {
-  const AdsSetting setting = AdsController::Instance().GetAdsSettingByName(adsName);
-  const double elapsed = SecondsSinceShow();
+bool AdsData::CanShowAds(const AdsSetting& setting, double now) {
+  const double elapsed = SecondsSinceShow(now);
   if (elapsed > kCountResetSeconds) adsCount = 0;
   return adsCount < setting.adsQuota && elapsed > static_cast<double>(setting.adsCooldown);
 }
 
-void AdsData::OnShowAds() {
+void AdsData::OnShowAds(double now) {
   // A damaged file may hold the largest count already; it stays there rather than wrapping around.
   if (adsCount < std::numeric_limits<int32_t>::max()) ++adsCount;
-  adsTimeStamp = Now();
+  adsTimeStamp = now;
 }
 
-int32_t AdsData::GetAdsCooldown() {
-  return AtLeastOne(SecondsLeft() / 60);
+int32_t AdsData::GetAdsCooldown(const AdsSetting& setting, double now) {
+  return AtLeastOne(SecondsLeft(setting, now) / 60);
 }
 
-int32_t AdsData::GetAdsCooldownSecond() {
-  return AtLeastOne(SecondsLeft());
+int32_t AdsData::GetAdsCooldownSecond(const AdsSetting& setting, double now) {
+  return AtLeastOne(SecondsLeft(setting, now));
 }
 
 }  // namespace brimlo

@@ -20,24 +20,32 @@ void AdsDataCollection::UpdateAdsCollection(const std::vector<AdsSetting>& setti
   adsCollection = std::move(fresh.adsCollection);
 }
 
-bool AdsDataCollection::CanShowAds(std::string_view adsName) {
-  return WithAdsData(adsName, [](AdsData& data) { return data.CanShowAds(); });
+bool AdsDataCollection::CanShowAds(std::string_view adsName, const std::vector<AdsSetting>& settings,
+                                   double now) {
+  return WithAdsData(
+      adsName, [&](AdsData& data) { return data.CanShowAds(FindAdsSetting(settings, data.adsName), now); });
 }
 
-void AdsDataCollection::OnWatchAdsCompleted(std::string_view adsName) {
-  WithAdsData(adsName, [](AdsData& data) { data.OnShowAds(); });
+void AdsDataCollection::OnWatchAdsCompleted(std::string_view adsName, double now) {
+  WithAdsData(adsName, [now](AdsData& data) { data.OnShowAds(now); });
 }
 
 void AdsDataCollection::ResetAdsCount(std::string_view adsName) {
   WithAdsData(adsName, [](AdsData& data) { data.adsCount = 0; });
 }
 
-int32_t AdsDataCollection::GetAdsCooldown(std::string_view adsName) {
-  return WithAdsData(adsName, [](AdsData& data) { return data.GetAdsCooldown(); });
+int32_t AdsDataCollection::GetAdsCooldown(std::string_view adsName, const std::vector<AdsSetting>& settings,
+                                          double now) {
+  return WithAdsData(adsName, [&](AdsData& data) {
+    return data.GetAdsCooldown(FindAdsSetting(settings, data.adsName), now);
+  });
 }
 
-int32_t AdsDataCollection::GetAdsCooldownSecond(std::string_view adsName) {
-  return WithAdsData(adsName, [](AdsData& data) { return data.GetAdsCooldownSecond(); });
+int32_t AdsDataCollection::GetAdsCooldownSecond(std::string_view adsName,
+                                                const std::vector<AdsSetting>& settings, double now) {
+  return WithAdsData(adsName, [&](AdsData& data) {
+    return data.GetAdsCooldownSecond(FindAdsSetting(settings, data.adsName), now);
+  });
 }
 
 AdsData* AdsDataCollection::GetAdsDataByName(std::string_view name) {

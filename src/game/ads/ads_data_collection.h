@@ -22,13 +22,14 @@ struct AdsDataCollection {
   // new one. Stored records of a name no setting has are dropped, with a log line.
   void UpdateAdsCollection(const std::vector<AdsSetting>& settings);
 
-  // The operations of the record of that name. A name without a record answers from a throwaway
-  // record "default" that was never shown, and what is recorded on it is lost.
-  bool CanShowAds(std::string_view adsName);
-  void OnWatchAdsCompleted(std::string_view adsName);
+  // The operations of the record of that name, with the quota and cooldown of the record's setting
+  // among `settings` and the wall clock `now` (see AdsData). A name without a record answers from a
+  // throwaway record "default" that was never shown, and what is recorded on it is lost.
+  bool CanShowAds(std::string_view adsName, const std::vector<AdsSetting>& settings, double now);
+  void OnWatchAdsCompleted(std::string_view adsName, double now);
   void ResetAdsCount(std::string_view adsName);
-  int32_t GetAdsCooldown(std::string_view adsName);
-  int32_t GetAdsCooldownSecond(std::string_view adsName);
+  int32_t GetAdsCooldown(std::string_view adsName, const std::vector<AdsSetting>& settings, double now);
+  int32_t GetAdsCooldownSecond(std::string_view adsName, const std::vector<AdsSetting>& settings, double now);
 
   // The last record of that name, or null.
   AdsData* GetAdsDataByName(std::string_view name);

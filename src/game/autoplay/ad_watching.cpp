@@ -52,20 +52,20 @@ const Screen* ScreenUp(const engine::Runtime& runtime) {
   return nullptr;
 }
 
-AdWatching::Step AdWatching::Next(const engine::Runtime& runtime) {
+AdWatching::Step AdWatching::Next(engine::Runtime& runtime) {
   const auto& time = runtime.Time();
   const Screen* up = ScreenUp(runtime);
   if (up && (!showing_ || showing_->closedAt)) {
-    if (showing_) Finish();
+    if (showing_) Finish(runtime);
     const bool pressedJustNow = pressedAt_ >= 0 && time.realTime - pressedAt_ <= kPlacementSeconds;
     const bool inLevel =
-        GameplayController::Existing() && GameplayController::Instance().State() != LevelState::Ended;
+        GameplayController::Existing() && GameplayController::Instance(runtime).State() != LevelState::Ended;
     Showing showing;
     showing.seen = {up->kind, up->provider, pressedJustNow ? placement_ : (inLevel ? "play" : "menu"),
-                    DataController::Instance().Level()};
+                    DataController::Instance(runtime).Level()};
     showing.realStart = time.realTime;
     showing.gameStart = time.time;
-    showing.before = RecordValues::Of(DataController::Instance().GetPlayerData());
+    showing.before = RecordValues::Of(DataController::Instance(runtime).GetPlayerData());
     showing_ = showing;
     pressedAt_ = -1;
   }
@@ -77,7 +77,7 @@ AdWatching::Step AdWatching::Next(const engine::Runtime& runtime) {
     showing_->closedAt = time.realTime;
   }
   if (!Landed(runtime)) return {true};
-  Finish();
+  Finish(runtime);
   return {};
 }
 
@@ -89,8 +89,8 @@ bool AdWatching::Landed(const engine::Runtime& runtime) const {
   return !countsUp || since >= kLandingSeconds || !PanelShown(runtime, kCountingPanel);
 }
 
-void AdWatching::Finish() {
-  const RecordValues after = RecordValues::Of(DataController::Instance().GetPlayerData());
+void AdWatching::Finish(engine::Runtime& runtime) {
+  const RecordValues after = RecordValues::Of(DataController::Instance(runtime).GetPlayerData());
   showing_->seen.gold = after.gold - showing_->before.gold;
   showing_->seen.star = after.star - showing_->before.star;
   ads_.push_back(showing_->seen);

@@ -39,7 +39,7 @@ class AdWatching {
 
   // The control about to be pressed, named "Panel/button": an ad that comes up soon after is its.
   void Pressed(const engine::Runtime& runtime, std::string placement);
-  Step Next(const engine::Runtime& runtime);
+  Step Next(engine::Runtime& runtime);
 
   const std::vector<AdSeen>& Ads() const { return ads_; }
   nlohmann::ordered_json ToJson() const;
@@ -53,7 +53,7 @@ class AdWatching {
   };
   // Whether the reward of the closed ad has had its time to land.
   bool Landed(const engine::Runtime& runtime) const;
-  void Finish();
+  void Finish(engine::Runtime& runtime);
 
   std::string placement_;
   double pressedAt_ = -1;  // real time

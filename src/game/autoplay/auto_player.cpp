@@ -49,9 +49,9 @@ void AutoPlayer::OnDestroy() {
 
 AutoPlayer::Tap AutoPlayer::ChooseTap() {
   std::map<int, int> inTray;
-  for (const ItemTouch* item : GameplayController::Instance().itemArray) ++inTray[item->ID];
-  const int freeSlots =
-      GameplayController::kTraySlots - static_cast<int>(GameplayController::Instance().itemArray.size());
+  for (const ItemTouch* item : GameplayController::Instance(GetRuntime()).itemArray) ++inTray[item->ID];
+  const int freeSlots = GameplayController::kTraySlots -
+                        static_cast<int>(GameplayController::Instance(GetRuntime()).itemArray.size());
   std::map<int, std::vector<Tap>> seen;
   for (const ItemSight::Seen& item : sight_.Look(GetRuntime()))
     seen[item.item->ID].push_back({item.item, item.at});
@@ -74,7 +74,7 @@ AutoPlayer::Tap AutoPlayer::ChooseTap() {
 }
 
 void AutoPlayer::NoteRecordChanges() {
-  const PlayerData& player = DataController::Instance().GetPlayerData();
+  const PlayerData& player = DataController::Instance(GetRuntime()).GetPlayerData();
   const RecordValues now = RecordValues::Of(player);
   if (!seen_) {
     seen_ = now;
@@ -102,9 +102,9 @@ void AutoPlayer::Watch(GameplayController& gameplay) {
 }
 
 void AutoPlayer::LevelStarted() {
-  GameplayController& gameplay = GameplayController::Instance();
+  GameplayController& gameplay = GameplayController::Instance(GetRuntime());
   current_ = {};
-  current_.index = DataController::Instance().Level();
+  current_.index = DataController::Instance(GetRuntime()).Level();
   current_.sets = gameplay.totalItemSpawn / 3;
   current_.timeLimit = gameplay.time;
   if (gameplay.useMagnet) current_.boostersTaken.push_back(0);
@@ -116,7 +116,7 @@ void AutoPlayer::LevelStarted() {
 }
 
 void AutoPlayer::LevelEnded(LevelResult result) {
-  GameplayController& gameplay = GameplayController::Instance();
+  GameplayController& gameplay = GameplayController::Instance(GetRuntime());
   if (result != LevelResult::Won) {
     lastLoss_ = result;
     // A free continue plays the same level on; the record stays open.
@@ -135,7 +135,7 @@ void AutoPlayer::LevelEnded(LevelResult result) {
 }
 
 bool AutoPlayer::FreeContinue(bool outOfBox) const {
-  const PlayerData& player = DataController::Instance().GetPlayerData();
+  const PlayerData& player = DataController::Instance(GetRuntime()).GetPlayerData();
   const int today = GetRuntime().GetClock().Now().DayOfYear();
   return (outOfBox ? player.outOfBoxDailyDay : player.outOfTimeDailyDay) != today;
 }
@@ -157,7 +157,7 @@ void AutoPlayer::Inject(const engine::Button& button) {
 }
 
 bool AutoPlayer::PressNextButton() {
-  const engine::Runtime& runtime = GetRuntime();
+  engine::Runtime& runtime = GetRuntime();
   const bool outOfBoxFree = chaos_ ? continuing_ : FreeContinue(true);
   const bool outOfTimeFree = chaos_ ? continuing_ : FreeContinue(false);
   // The panels in the order a player deals with them, each with the button it takes.
@@ -203,17 +203,18 @@ bool AutoPlayer::PressNextButton() {
 }
 
 const char* AutoPlayer::ClaimChoice() const {
-  return !claimVideoTried_ && AdsController::Instance().IsRewardVideoAdsReady() ? "btnClaimX" : "btnClaim";
+  return !claimVideoTried_ && AdsController::Instance(GetRuntime()).IsRewardVideoAdsReady() ? "btnClaimX"
+                                                                                            : "btnClaim";
 }
 
 engine::Button* AutoPlayer::BoosterSelectionChoice() const {
   const engine::Runtime& runtime = GetRuntime();
   const engine::SceneObject* selection = runtime.FindObject("SelectBoosterPanel");
   if (!selection || !selection->ActiveInHierarchy()) return nullptr;
-  const GameplayController& gameplay = GameplayController::Instance();
-  PlayerData& player = DataController::Instance().GetPlayerData();
+  const GameplayController& gameplay = GameplayController::Instance(GetRuntime());
+  PlayerData& player = DataController::Instance(GetRuntime()).GetPlayerData();
   const auto usable = [&](int id) {
-    const Booster* booster = BoosterDatabase::Instance().GetBooster(id);
+    const Booster* booster = BoosterDatabase::Instance(GetRuntime()).GetBooster(id);
     return booster && player.level >= booster->levelUnlock && player.GetBoosterData(id).qty > 0;
   };
   engine::Button* choice = nullptr;
@@ -235,11 +236,11 @@ void AutoPlayer::TowardNextLevel(engine::Button& play) {
 
 void AutoPlayer::NotePack() {
   if (const auto* pack = GetRuntime().FindObjectOfType<NewPackPanel>())
-    packs_.push_back({DataController::Instance().Level(), static_cast<int>(pack->items.size())});
+    packs_.push_back({DataController::Instance(GetRuntime()).Level(), static_cast<int>(pack->items.size())});
 }
 
 void AutoPlayer::PlayLevel() {
-  GameplayController& gameplay = GameplayController::Instance();
+  GameplayController& gameplay = GameplayController::Instance(GetRuntime());
   if (!gameplay.CanTouch || gameplay.EndGame) return;
   const Tap next = ChooseTap();
   if (!next.item) return;
@@ -252,10 +253,10 @@ void AutoPlayer::PlayLevel() {
 
 void AutoPlayer::Update() {
   if (quitting_ || GetRuntime().ActiveScene() != SceneNames::Gameplay) return;
-  if (!DataController::Instance().DataLoaded()) return;
-  if (!start_) start_ = RecordValues::Of(DataController::Instance().GetPlayerData());
+  if (!DataController::Instance(GetRuntime()).DataLoaded()) return;
+  if (!start_) start_ = RecordValues::Of(DataController::Instance(GetRuntime()).GetPlayerData());
   NoteRecordChanges();
-  Watch(GameplayController::Instance());
+  Watch(GameplayController::Instance(GetRuntime()));
   if (chaos_ && !CheckInvariants()) return;
   const int64_t frame = GetRuntime().Time().frameCount;
   // A full-screen ad stops the rest until it is closed and its reward has landed.

@@ -38,8 +38,8 @@ engine::Button* ShownByName(const engine::Runtime& runtime, const char* name) {
 
 bool AutoPlayer::WillContinue(bool outOfBox) {
   if (!chaos_) return FreeContinue(outOfBox);
-  const bool affordable =
-      FreeContinue(outOfBox) || DataController::Instance().GetPlayerData().gold >= RescuePanel::kPrice;
+  const bool affordable = FreeContinue(outOfBox) ||
+                          DataController::Instance(GetRuntime()).GetPlayerData().gold >= RescuePanel::kPrice;
   continuing_ = affordable && chaos_->Chance(kContinueChance);
   chaos_->Count(continuing_ ? "continue" : "giveUp");
   return continuing_;
@@ -48,7 +48,7 @@ bool AutoPlayer::WillContinue(bool outOfBox) {
 bool AutoPlayer::CheckInvariants() {
   engine::Runtime& runtime = GetRuntime();
   const bool paused = ScreenReading::Shown(runtime, "PausePanel", "btnResume");
-  if (chaos_->CheckFrame(runtime, DataController::Instance().Level(), paused)) return true;
+  if (chaos_->CheckFrame(runtime, DataController::Instance(GetRuntime()).Level(), paused)) return true;
   engine::log::Error("The careless player is stuck at frame {} and ends the run", runtime.Time().frameCount);
   quitting_ = true;
   runtime.Quit();
@@ -72,7 +72,7 @@ bool AutoPlayer::ActCarelessly() {
     const char* name = kMenuButtons[static_cast<std::size_t>(chaos.Random().Range(0, kMenuButtons.size()))];
     return PressCarelessly(ShownButton(runtime, "mainMenu", name), "menuPress");
   }
-  const GameplayController& gameplay = GameplayController::Instance();
+  const GameplayController& gameplay = GameplayController::Instance(GetRuntime());
   const bool tapDue = inLevel_ && gameplay.CanTouch && runtime.Time().frameCount > inputFrame_ + 1;
   if (tapDue && chaos.Chance(kCarelessTapChance)) return TapAnyItem();
   if (!chaos.Chance(kActChance)) return false;
@@ -100,8 +100,8 @@ bool AutoPlayer::ActCarelessly() {
 }
 
 bool AutoPlayer::TapAnyItem() {
-  const auto& box = ItemController::Instance().itemArray;
-  const engine::Camera* camera = GameplayController::Instance().mainCamera.Get();
+  const auto& box = ItemController::Instance(GetRuntime()).itemArray;
+  const engine::Camera* camera = GameplayController::Instance(GetRuntime()).mainCamera.Get();
   if (box.empty() || !camera) return false;
   // Any item, whether the game takes taps now or not, and wherever it lies.
   const ItemTouch* item =
@@ -139,7 +139,7 @@ bool AutoPlayer::TapEmptySpace() {
 
 bool AutoPlayer::UseBooster() {
   const engine::Runtime& runtime = GetRuntime();
-  const PlayerData& player = DataController::Instance().GetPlayerData();
+  const PlayerData& player = DataController::Instance(GetRuntime()).GetPlayerData();
   // Only a booster it owns: with none a press offers the purchase, which this player never takes.
   for (const char* name : {"btnHint", "btnShuffle"}) {
     if (!chaos_->Chance(0.5f)) continue;

@@ -22,7 +22,7 @@ glm::vec4 LensOf(const engine::Camera& camera) {
 }  // namespace
 
 std::optional<ItemSight::View> ItemSight::ViewNow(engine::Runtime& runtime) {
-  const engine::Camera* projecting = GameplayController::Instance().mainCamera.Get();
+  const engine::Camera* projecting = GameplayController::Instance(runtime).mainCamera.Get();
   const engine::Camera* casting = engine::Camera::Main(runtime);
   if (!projecting || !casting) return std::nullopt;
   const engine::Screen& screen = runtime.Module<engine::Screen>();
@@ -70,7 +70,8 @@ std::vector<ItemSight::ScreenRect> ItemSight::TrackBodies(engine::Runtime& runti
   const auto note = [&](const std::optional<ScreenRect>& rect) {
     if (rect) changed.push_back(*rect);
   };
-  for (const auto* items : {&ItemController::Instance().itemArray, &GameplayController::Instance().itemArray})
+  for (const auto* items :
+       {&ItemController::Instance(runtime).itemArray, &GameplayController::Instance(runtime).itemArray})
     for (const ItemTouch* item : *items) {
       const Body body = BodyNow(runtime, casting, *item);
       now[item] = body;
@@ -121,7 +122,7 @@ std::vector<ItemSight::Seen> ItemSight::Look(engine::Runtime& runtime) {
   });
   auto& pointer = runtime.Module<engine::PointerInput>();
   std::vector<Seen> seen;
-  for (ItemTouch* item : ItemController::Instance().itemArray) {
+  for (ItemTouch* item : ItemController::Instance(runtime).itemArray) {
     if (!item->CanTouch || !item->Object().ActiveInHierarchy()) continue;
     auto sight = sights_.find(item);
     if (sight == sights_.end() || sight->second.scale != item->initScale)

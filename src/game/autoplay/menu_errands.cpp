@@ -31,16 +31,16 @@ int AmountShown(const engine::TextLabel* label, const char* what) {
 
 }  // namespace
 
-MenuErrands::Step MenuErrands::Next(const engine::Runtime& runtime) {
+MenuErrands::Step MenuErrands::Next(engine::Runtime& runtime) {
   if (const auto* chest = runtime.FindObjectOfType<ChestPanel>()) return ChestPanelStep(runtime, *chest);
   if (const auto* shop = runtime.FindObjectOfType<ShopPanel>()) return ShopStep(runtime, *shop);
   shopClosing_ = false;
   return MenuStep(runtime);
 }
 
-MenuErrands::Step MenuErrands::ChestPanelStep(const engine::Runtime& runtime, const ChestPanel& panel) {
+MenuErrands::Step MenuErrands::ChestPanelStep(engine::Runtime& runtime, const ChestPanel& panel) {
   if (engine::Button* open = ShownButton(runtime, "ChestPanel", "btnAction")) {
-    const DataController& data = DataController::Instance();
+    const DataController& data = DataController::Instance(runtime);
     opening_ = ChestOpened{panel.isLevelChest, data.Level(), panel.isLevelChest ? 0 : data.Star()};
     return {open};
   }
@@ -74,12 +74,12 @@ void MenuErrands::ReadBooster(const ChestPanel& panel, const engine::Image* icon
   opened.boosters[id] += AmountShown(amount, "chest's booster quantity");
 }
 
-MenuErrands::Step MenuErrands::ShopStep(const engine::Runtime& runtime, const ShopPanel& shop) {
+MenuErrands::Step MenuErrands::ShopStep(engine::Runtime& runtime, const ShopPanel& shop) {
   // A closed shop still shows while it folds away.
   if (shopClosing_) return {nullptr, true};
   if (engine::Button* claim = ShownButton(runtime, "ShopPanel", "btnFreeCoin")) {
     claims_.push_back(
-        {DataController::Instance().Level(), AmountShown(shop.txtFreeCoinQty.Get(), "free coins")});
+        {DataController::Instance(runtime).Level(), AmountShown(shop.txtFreeCoinQty.Get(), "free coins")});
     return {claim};
   }
   if (engine::Button* watch = VideoOffer(runtime, "ShopPanel", "btnWatch", shopVideoTried_)) return {watch};
@@ -90,15 +90,15 @@ MenuErrands::Step MenuErrands::ShopStep(const engine::Runtime& runtime, const Sh
   return {nullptr, true};
 }
 
-engine::Button* MenuErrands::VideoOffer(const engine::Runtime& runtime, const char* screen,
-                                        const char* button, bool& tried) {
-  if (tried || !AdsController::Instance().IsRewardVideoAdsReady()) return nullptr;
+engine::Button* MenuErrands::VideoOffer(engine::Runtime& runtime, const char* screen, const char* button,
+                                        bool& tried) {
+  if (tried || !AdsController::Instance(runtime).IsRewardVideoAdsReady()) return nullptr;
   engine::Button* offer = ShownButton(runtime, screen, button);
   tried = offer != nullptr;
   return offer;
 }
 
-MenuErrands::Step MenuErrands::MenuStep(const engine::Runtime& runtime) {
+MenuErrands::Step MenuErrands::MenuStep(engine::Runtime& runtime) {
   for (const char* chest : {"btnLevelChest", "btnStarChest"})
     if (engine::Button* ready = ShownButton(runtime, "mainMenu", chest)) return {ready};
   if (engine::Button* watch = VideoOffer(runtime, "mainMenu", "btnWatchCoin", menuVideoTried_))

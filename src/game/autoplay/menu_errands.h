@@ -41,7 +41,7 @@ class MenuErrands {
     bool Idle() const { return !press && !wait; }
   };
 
-  Step Next(const engine::Runtime& runtime);
+  Step Next(engine::Runtime& runtime);
   // The menu is left for a level: the next visit looks at the shop's badge again.
   void LeftMenu() { shopVisited_ = menuVideoTried_ = shopVideoTried_ = false; }
 
@@ -49,11 +49,11 @@ class MenuErrands {
   const std::vector<FreeCoins>& Claims() const { return claims_; }
 
  private:
-  Step ChestPanelStep(const engine::Runtime& runtime, const ChestPanel& panel);
-  Step ShopStep(const engine::Runtime& runtime, const ShopPanel& shop);
-  Step MenuStep(const engine::Runtime& runtime);
+  Step ChestPanelStep(engine::Runtime& runtime, const ChestPanel& panel);
+  Step ShopStep(engine::Runtime& runtime, const ShopPanel& shop);
+  Step MenuStep(engine::Runtime& runtime);
   // The video offer's button while a video is ready and it was not tried this visit; marks it tried.
-  static engine::Button* VideoOffer(const engine::Runtime& runtime, const char* screen, const char* button,
+  static engine::Button* VideoOffer(engine::Runtime& runtime, const char* screen, const char* button,
                                     bool& tried);
   // Reads the revealed reward off the chest panel; false while the chest still hides it.
   static bool ReadReward(const ChestPanel& panel, ChestOpened& opened);

@@ -123,7 +123,9 @@ SelectBoosterPanel& BuildSelectBoosterPanel(engine::Runtime& runtime, engine::Sc
   close.onClick.Add([&panel] {
     panel.OnClose();
     // Closed on the way to the next level: the player goes home instead.
-    if (!MainMenuController::Instance().MainMenuShown()) GameplayController::Instance().OnMainMenu();
+    engine::Runtime& runtime = panel.GetRuntime();
+    if (!MainMenuController::Instance(runtime).MainMenuShown())
+      GameplayController::Instance(runtime).OnMainMenu();
   });
   return panel;
 }

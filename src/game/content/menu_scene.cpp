@@ -260,7 +260,7 @@ SettingPanel& BuildSettingPanel(engine::Runtime& runtime, engine::SceneObject& c
 }  // namespace
 
 void BuildMenuScene(engine::Runtime& runtime, const PanelCanvases& canvases) {
-  MainMenuController& menu = MainMenuController::Instance();
+  MainMenuController& menu = MainMenuController::Instance(runtime);
   menu.mainCanvas = canvases.mainCanvas.Object().GetRef();
   menu.newPackCanvas = canvases.newPackCanvas.Object().GetRef();
 

@@ -45,7 +45,7 @@ engine::SceneObject& BuildPackDisplay(engine::Runtime& runtime, GameplayControll
 PanelCanvases BuildPanelsScene(engine::Runtime& runtime, GameplayController& gameplay) {
   engine::Canvas& main = ui::MakeCanvas(runtime, "MainCanvas", kPanelsSortingOrder);
   engine::SceneObject& canvas = main.Object();
-  MainMenuController& menu = MainMenuController::Instance();
+  MainMenuController& menu = MainMenuController::Instance(runtime);
   menu.selectBoosterPanel = engine::RefTo<PanelController>(&BuildSelectBoosterPanel(runtime, canvas));
   menu.outOfBoxPanel = engine::RefTo<PanelController>(&BuildOutOfBoxPanel(runtime, canvas));
   menu.outOfTimePanel = engine::RefTo<PanelController>(&BuildOutOfTimePanel(runtime, canvas));

@@ -36,7 +36,7 @@ engine::Button& MakeWideButton(engine::Runtime& runtime, std::string name, engin
 
 // Leaves the level for the menu and closes the panel.
 void GoHome(PanelController& panel) {
-  GameplayController::Instance().OnMainMenu();
+  GameplayController::Instance(panel.GetRuntime()).OnMainMenu();
   panel.OnClose();
 }
 
@@ -133,7 +133,7 @@ FailPanel& BuildFailPanel(engine::Runtime& runtime, engine::SceneObject& canvas)
   auto& panel = root.AddComponent<FailPanel>();
   retry.onClick.Add([&panel] {
     panel.OnShowAds();
-    MainMenuController::Instance().OnRetry();
+    MainMenuController::Instance(panel.GetRuntime()).OnRetry();
   });
   home.onClick.Add([&panel] {
     panel.OnShowAds();
@@ -149,7 +149,7 @@ PausePanel& BuildPausePanel(engine::Runtime& runtime, engine::SceneObject& canva
   engine::Button& retry = MakeWideButton(runtime, "btnRetry", w, 430, kOffer, "Retry");
   engine::Button& home = MakeWideButton(runtime, "btnHome", w, 640, kQuiet, "Home", 150);
   auto& panel = root.AddComponent<PausePanel>();
-  resume.onClick.Add([] { GameplayController::Instance().OnResume(); });
+  resume.onClick.Add([&panel] { GameplayController::Instance(panel.GetRuntime()).OnResume(); });
   retry.onClick.Add([&panel] { panel.OnRetry(); });
   home.onClick.Add([&panel] { GoHome(panel); });
   return panel;
@@ -221,7 +221,7 @@ NewPackPanel& BuildNewPackPanel(engine::Runtime& runtime, engine::SceneObject& c
                      "button", kGo, "Continue", kCaptionSize);
   auto& panel = root.AddComponent<NewPackPanel>();
   panel.display = display.GetRef();
-  close.onClick.Add([] { MainMenuController::Instance().OnClosePack(); });
+  close.onClick.Add([&panel] { MainMenuController::Instance(panel.GetRuntime()).OnClosePack(); });
   return panel;
 }
 

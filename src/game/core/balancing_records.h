@@ -6,6 +6,10 @@
 #include "game/core/level_data.h"
 #include "game/core/push_noti_config_remote.h"
 
+namespace engine {
+class Runtime;
+}  // namespace engine
+
 namespace brimlo {
 
 // The balancing records the start-up, the difficulty steps, the booster catalogue and the reminders
@@ -22,6 +26,6 @@ class BalancingRecords {
 
 // The keeper of the records: the live one in the loaded scenes, or a new one carrying the built-in
 // defaults when there is none. Defined by the remote configuration, which fetches the records.
-BalancingRecords& CurrentBalancingRecords();
+BalancingRecords& CurrentBalancingRecords(engine::Runtime& runtime);
 
 }  // namespace brimlo

@@ -12,7 +12,7 @@ void BoosterDatabase::Start() {
 
 engine::Routine BoosterDatabase::ILoadBoosters() {
   for (;;) {
-    const auto catalogue = CurrentBalancingRecords().boosterData();
+    const auto catalogue = CurrentBalancingRecords(GetRuntime()).boosterData();
     if (!catalogue->empty()) {
       boosters = *catalogue;
       co_return;

@@ -99,7 +99,8 @@ PlayerData DataController::ReadStoredRecord() {
 
 void DataController::Load() {
   playerData_ = ReadStoredRecord();
-  if (UnlockedKinds::Repair(playerData_, *CurrentBalancingRecords().levelData(), kItemKindCounts.total))
+  if (UnlockedKinds::Repair(playerData_, *CurrentBalancingRecords(GetRuntime()).levelData(),
+                            kItemKindCounts.total))
     RequestSave();
   dataLoaded_ = true;
   LoadScene();
@@ -126,11 +127,11 @@ void DataController::Save() {
 }
 
 void DataController::GeneratePushNotifications() {
-  GeneratePushNotifications(*CurrentBalancingRecords().pushConfig());
+  GeneratePushNotifications(*CurrentBalancingRecords(GetRuntime()).pushConfig());
 }
 
 void DataController::GeneratePushNotifications(const PushNotiConfigRemote& config) {
-  CurrentReminderSender().CancelAllNotification();
+  CurrentReminderSender(GetRuntime()).CancelAllNotification();
   constexpr double kDay = 86400;
   engine::DateTime day = GetRuntime().GetClock().Now().Date().AddSeconds(kDay);
   int scheduled = 0;
@@ -165,7 +166,7 @@ bool DataController::CheckCanPushNotification(engine::DateTime date, const PushN
   const auto i = static_cast<std::size_t>(GetRuntime().GetRandom().Range(0, static_cast<int>(titles.size())));
   const float hours = weekend ? config.pushTimeWeekend : config.pushTime;
   const engine::DateTime fireTime = date.AddSeconds(std::round(hours * 3600.0));
-  CurrentReminderSender().SendNotification(titles[i], texts[i], fireTime);
+  CurrentReminderSender(GetRuntime()).SendNotification(titles[i], texts[i], fireTime);
   engine::log::Info("{} - {} {}", titles[i], texts[i], fireTime.ToMinuteText());
   return true;
 }

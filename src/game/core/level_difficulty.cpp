@@ -74,7 +74,7 @@ void StepDifficultyCycle(PlayerData& player, const LevelData& tables, engine::Ra
 }
 
 void DataController::GenerateLevelDifficult() {
-  const std::shared_ptr<const LevelData> tables = CurrentBalancingRecords().levelData();
+  const std::shared_ptr<const LevelData> tables = CurrentBalancingRecords(GetRuntime()).levelData();
   StepDifficultyCycle(playerData_, *tables, GetRuntime().GetRandom());
 }
 

@@ -3,6 +3,10 @@
 
 #include "engine/time/date_time.h"
 
+namespace engine {
+class Runtime;
+}  // namespace engine
+
 namespace brimlo {
 
 // Where the player's reminders go: the machine's local notifications.
@@ -18,6 +22,6 @@ class ReminderSender {
 
 // The live sender in the loaded scenes, or a new one when there is none. Defined by the
 // notifications.
-ReminderSender& CurrentReminderSender();
+ReminderSender& CurrentReminderSender(engine::Runtime& runtime);
 
 }  // namespace brimlo

@@ -9,27 +9,28 @@
 
 namespace brimlo {
 
-void FlyingItem::Init(const engine::Prefab* flyTemplate, engine::SceneObject* parent, const glm::vec3& target,
-                      std::function<void()> callback) {
+void FlyingItem::Init(engine::Runtime& runtime, const engine::Prefab* flyTemplate,
+                      engine::SceneObject* parent, const glm::vec3& target, std::function<void()> callback) {
   if (!parent) {
     if (callback) callback();
     return;
   }
   engine::SceneObject* grandparent = parent->Parent() ? parent->Parent()->Parent() : nullptr;
-  Launch(flyTemplate, grandparent, parent->GetTransform().Position(), target, std::move(callback));
+  Launch(runtime, flyTemplate, grandparent, parent->GetTransform().Position(), target, std::move(callback));
 }
 
-void FlyingItem::Init(const engine::Prefab* flyTemplate, const glm::vec3& parent, const glm::vec3& target,
-                      std::function<void()> callback) {
+void FlyingItem::Init(engine::Runtime& runtime, const engine::Prefab* flyTemplate, const glm::vec3& parent,
+                      const glm::vec3& target, std::function<void()> callback) {
   MainMenuController* menu = MainMenuController::Existing();
-  Launch(flyTemplate, menu ? menu->flyingItemSpawnHolder.Get() : nullptr, parent, target,
+  Launch(runtime, flyTemplate, menu ? menu->flyingItemSpawnHolder.Get() : nullptr, parent, target,
          std::move(callback));
 }
 
-void FlyingItem::Launch(const engine::Prefab* flyTemplate, engine::SceneObject* holder, const glm::vec3& at,
-                        const glm::vec3& target, std::function<void()> callback) {
+void FlyingItem::Launch(engine::Runtime& runtime, const engine::Prefab* flyTemplate,
+                        engine::SceneObject* holder, const glm::vec3& at, const glm::vec3& target,
+                        std::function<void()> callback) {
   engine::SceneObject* instance =
-      flyTemplate ? Torvik::Tools::SmartPool::Instance().Spawn(flyTemplate, at) : nullptr;
+      flyTemplate ? Torvik::Tools::SmartPool::Instance(runtime).Spawn(flyTemplate, at) : nullptr;
   FlyingItem* flying = instance ? instance->GetComponent<FlyingItem>() : nullptr;
   if (!flying) {
     if (callback) callback();
@@ -42,7 +43,7 @@ void FlyingItem::Launch(const engine::Prefab* flyTemplate, engine::SceneObject* 
   // what its landing does happens at once, or a set's stars would never count and the level would
   // never end.
   if (!instance->ActiveInHierarchy()) {
-    Torvik::Tools::SmartPool::Instance().Despawn(*instance);
+    Torvik::Tools::SmartPool::Instance(runtime).Despawn(*instance);
     if (callback) callback();
     return;
   }
@@ -74,7 +75,7 @@ engine::Routine FlyingItem::ISpawn(glm::vec3 target, std::function<void()> callb
   }
   if (callback) callback();
   // An icon that did not come from the pool is only hidden.
-  Torvik::Tools::SmartPool::Instance().Despawn(Object());
+  Torvik::Tools::SmartPool::Instance(GetRuntime()).Despawn(Object());
 }
 
 engine::Routine FlyingItem::IDrop() {

@@ -23,11 +23,11 @@ class FlyingItem : public engine::Component {
 
   // Takes an icon of `flyTemplate` from the pool at the anchor and flies it to `target`. Without a
   // template or an anchor nothing flies and the callback runs at once, so what it counts is counted.
-  static void Init(const engine::Prefab* flyTemplate, engine::SceneObject* parent, const glm::vec3& target,
-                   std::function<void()> callback);
+  static void Init(engine::Runtime& runtime, const engine::Prefab* flyTemplate, engine::SceneObject* parent,
+                   const glm::vec3& target, std::function<void()> callback);
   // The same from a world point, the icon under the menu's holder of flying icons.
-  static void Init(const engine::Prefab* flyTemplate, const glm::vec3& parent, const glm::vec3& target,
-                   std::function<void()> callback);
+  static void Init(engine::Runtime& runtime, const engine::Prefab* flyTemplate, const glm::vec3& parent,
+                   const glm::vec3& target, std::function<void()> callback);
   // Flies this very object, not one from the pool.
   void Spawn(const glm::vec3& target, std::function<void()> callback);
 
@@ -38,9 +38,9 @@ class FlyingItem : public engine::Component {
   engine::Routine ISpawn(glm::vec3 target, std::function<void()> callback);
   engine::Routine IDrop();
   engine::Transform& IconTransform() const;
-  // Takes an instance from the pool at `at` under `holder`, or runs the callback at once.
-  static void Launch(const engine::Prefab* flyTemplate, engine::SceneObject* holder, const glm::vec3& at,
-                     const glm::vec3& target, std::function<void()> callback);
+  // Takes an instance from the runtime's pool at `at` under `holder`, or runs the callback at once.
+  static void Launch(engine::Runtime& runtime, const engine::Prefab* flyTemplate, engine::SceneObject* holder,
+                     const glm::vec3& at, const glm::vec3& target, std::function<void()> callback);
 };
 
 }  // namespace brimlo

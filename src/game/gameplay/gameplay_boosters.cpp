@@ -26,7 +26,7 @@ constexpr int kTimerId = 1;
 // The box's touchable, active items grouped by kind in order of first appearance; kinds of 3 or more.
 std::vector<std::vector<ItemTouch*>> GameplayController::TouchableSetsInBox() const {
   std::vector<std::vector<ItemTouch*>> groups;
-  for (ItemTouch* item : ItemController::Instance().itemArray) {
+  for (ItemTouch* item : ItemController::Instance(GetRuntime()).itemArray) {
     if (!item->CanTouch || !item->Object().ActiveInHierarchy()) continue;
     auto group =
         std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.front()->ID == item->ID; });
@@ -43,24 +43,25 @@ engine::Routine GameplayController::IUseItems(bool withMagnet, bool withTime) {
   ShowTime(time);
   co_await engine::WaitSeconds(4);
   if (withMagnet) {
-    Tracking::TrackLevel("UseItem", "magnet");
+    Tracking::TrackLevel(GetRuntime(), "UseItem", "magnet");
     Magnet(10, false);
     co_await engine::WaitSeconds(5);
   }
   if (withTime) {
-    Tracking::TrackLevel("UseItem", "timer");
+    Tracking::TrackLevel(GetRuntime(), "UseItem", "timer");
     // Shared with the icon's flight, which may outlive this routine.
     auto arrived = std::make_shared<bool>(false);
     const glm::vec3 to = iconTime2 ? iconTime2->GetTransform().Position() : glm::vec3(0);
-    FlyingItem::Init(flyTime, spawnTime.Get(), to, [arrived] { *arrived = true; });
+    FlyingItem::Init(GetRuntime(), flyTime, spawnTime.Get(), to, [arrived] { *arrived = true; });
     while (!*arrived) co_await engine::NextFrame{};
-    if (iconTime) Torvik::Tools::SmartPool::Instance().Spawn(fxMerge, iconTime->GetTransform().Position());
+    if (iconTime)
+      Torvik::Tools::SmartPool::Instance(GetRuntime()).Spawn(fxMerge, iconTime->GetTransform().Position());
     for (int i = 0; i < 60; ++i) {
       time += 1;
       ShowTime(time);
       co_await engine::NextFrame{};
     }
-    DataController::Instance().GetPlayerData().AddBooster(kTimerId, -1);
+    DataController::Instance(GetRuntime()).GetPlayerData().AddBooster(kTimerId, -1);
   }
   // A magnet that took the last sets has won the level meanwhile.
   if (state_ != LevelState::Starting) co_return;
@@ -75,7 +76,7 @@ void GameplayController::Magnet(int group, bool ufo) {
   Show(ufoChild, ufo);
   Show(magnetChild, !ufo);
   if (auto* pull = GetRuntime().FindObjectOfType<brimlo::Magnet>()) pull->Clear();
-  if (!ufo) DataController::Instance().GetPlayerData().AddBooster(kMagnetId, -1);
+  if (!ufo) DataController::Instance(GetRuntime()).GetPlayerData().AddBooster(kMagnetId, -1);
   StartRoutine(IMagnet(group));
 }
 
@@ -148,7 +149,7 @@ std::vector<ItemTouch*> GameplayController::ChooseHint() const {
     const std::size_t missing = 3 - inTray % 3;
     if (missing > free) continue;
     std::vector<ItemTouch*> list;
-    for (ItemTouch* item : ItemController::Instance().itemArray)
+    for (ItemTouch* item : ItemController::Instance(GetRuntime()).itemArray)
       if (item->ID == kind && item->CanTouch && item->Object().ActiveInHierarchy() && list.size() < missing)
         list.push_back(item);
     if (list.size() == missing) return list;
@@ -165,7 +166,7 @@ bool GameplayController::Hint() {
   if (!InPlay() || !CanTouch || usingMagnet || HintRunning()) return false;
   std::vector<ItemTouch*> list = ChooseHint();
   if (list.empty()) return false;
-  Tracking::TrackLevel("UseItem", "suggest");
+  Tracking::TrackLevel(GetRuntime(), "UseItem", "suggest");
   CHint = StartRoutine(IHint(std::move(list)));
   return true;
 }

@@ -34,9 +34,9 @@ std::vector<std::vector<ItemTouch*>> GroupById(const std::vector<ItemTouch*>& tr
   return groups;
 }
 
-engine::Routine IShowInterstitialLater() {
+engine::Routine IShowInterstitialLater(engine::Runtime& runtime) {
   co_await engine::WaitRealSeconds(4);
-  AdsController::Instance().ShowInterstitial(0);
+  AdsController::Instance(runtime).ShowInterstitial(0);
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ engine::Routine GameplayController::ICheckShuffleAndCollect() {
   const auto groups = GroupById(itemArray);
   for (const auto& group : groups) {
     if (group.size() < 3) continue;
-    if (DataController::Instance().GetPlayerData().vibrate) Vibration::Vibrate(40);
+    if (DataController::Instance(GetRuntime()).GetPlayerData().vibrate) Vibration::Vibrate(40);
     const bool counted = currentCombo == 0 || (currentCombo >= 0 && time > 0);
     CheckCombo();
     // A set collected while CheckCombo pays nothing (a chain at 0 seconds) still counts toward the
@@ -64,7 +64,7 @@ engine::Routine GameplayController::ICheckShuffleAndCollect() {
     group[0]->MoveToPosition(middle, false, false);
     group[2]->MoveToPosition(middle, false, false);
     co_await engine::WaitRealSeconds(delayMerge / 1000.0);
-    auto& pool = Torvik::Tools::SmartPool::Instance();
+    auto& pool = Torvik::Tools::SmartPool::Instance(GetRuntime());
     if (engine::SceneObject* fx = pool.Spawn(fxMerge, group[1]->GetTransform().Position()))
       GetRuntime().Routines().Start(Torvik::Tools::IReturnToPoolLater(*fx, 2.0));
     for (ItemTouch* item : group) RemoveItem(*item);
@@ -76,12 +76,12 @@ engine::Routine GameplayController::ICheckShuffleAndCollect() {
 
 void GameplayController::CheckCombo() {
   if (currentCombo != 0 && (currentCombo < 0 || time <= 0)) return;
-  SoundController::Instance().PlaySound(std::to_string(std::clamp(currentCombo + 1, 1, 8)));
+  SoundController::Instance(GetRuntime()).PlaySound(std::to_string(std::clamp(currentCombo + 1, 1, 8)));
   if (txtCombo) txtCombo->SetText("x" + std::to_string(currentCombo + 1));
   timeCombo = timeComboMax = Constants::timeCombo[static_cast<std::size_t>(currentCombo)];
   currentStarBonus += Constants::starCombo[static_cast<std::size_t>(currentCombo)];
   if (currentCombo < static_cast<int>(Constants::timeCombo.size()) - 1 &&
-      DataController::Instance().GetPlayerData().level > 1)
+      DataController::Instance(GetRuntime()).GetPlayerData().level > 1)
     currentCombo += 1;
   StartRoutine(ISpawnStar());
 }
@@ -102,7 +102,7 @@ engine::Routine GameplayController::ISpawnStar() {
   auto arrivals = std::make_shared<int>(0);
   const glm::vec3 icon = iconStar ? iconStar->GetTransform().Position() : glm::vec3(0);
   for (int i = 0; i < totalStar; ++i) {
-    FlyingItem::Init(flyItem, spawnStar.Get(), {icon.x + 25, icon.y - 50, 0},
+    FlyingItem::Init(GetRuntime(), flyItem, spawnStar.Get(), {icon.x + 25, icon.y - 50, 0},
                      [this, arrivals, run = levelRun_] {
                        if (run != levelRun_) return;
                        if (txtStar) txtStar->SetText(Torvik::Tools::Tools::FormatNum(currentStarBonus));
@@ -117,9 +117,9 @@ engine::Routine GameplayController::ISpawnStar() {
 
 void GameplayController::SetCountObjectAds(int value) {
   countObjectAds_ = value;
-  if (value != RemoteConfigController::Instance().adsConfig()->objectMin) return;
+  if (value != RemoteConfigController::Instance(GetRuntime()).adsConfig()->objectMin) return;
   countObjectAds_ = 0;
-  StartRoutine(IShowInterstitialLater());
+  StartRoutine(IShowInterstitialLater(GetRuntime()));
 }
 
 }  // namespace brimlo

@@ -63,13 +63,13 @@ void GameplayController::NewGame() {
   Show(panelVictory, false);
   ClearStuff();
 
-  const PlayerData& player = DataController::Instance().GetPlayerData();
+  const PlayerData& player = DataController::Instance(GetRuntime()).GetPlayerData();
   const int L = player.level;
   if (prgCombo && prgCombo->Object().Parent()) prgCombo->Object().Parent()->SetActive(L > 1);
 
-  const auto tables = RemoteConfigController::Instance().levelData();
+  const auto tables = RemoteConfigController::Instance(GetRuntime()).levelData();
   const LevelSize size = ReadLevelSize(*tables, player);
-  ItemController& items = ItemController::Instance();
+  ItemController& items = ItemController::Instance(GetRuntime());
   KindWindow window{0, LevelData::kLaterLevelKinds};
   if (L < 30) {
     const int A = L < 1 ? 0 : tables->objectAddQty[static_cast<std::size_t>(L - 1)];
@@ -96,12 +96,12 @@ void GameplayController::NewGame() {
   SetText(txtStar, "0");
   Show(btnPause, player.tutorialState > 0);
   StartRoutine(IUseItems(useMagnet, useTime));
-  Tracking::Track("Start", "level", Tracking::LevelValue(L));
+  Tracking::Track(GetRuntime(), "Start", "level", Tracking::LevelValue(L));
   LevelStarted.Invoke();
 }
 
 void GameplayController::ClearStuff() {
-  ItemController::Instance().DespawnAllItems();
+  ItemController::Instance(GetRuntime()).DespawnAllItems();
   for (ItemTouch* item : itemArray) item->Despawn();
   itemArray.clear();
 }
@@ -133,8 +133,8 @@ bool GameplayController::TakeTap(ItemTouch& item) {
   totalItemClick -= 1;
   // The last item is out of the box: the countdown stops and no tap is taken until the win.
   SyncEndGame();
-  SoundController::Instance().PlaySound("tapObject");
-  ItemController::Instance().HideHandTut();
+  SoundController::Instance(GetRuntime()).PlaySound("tapObject");
+  ItemController::Instance(GetRuntime()).HideHandTut();
   return true;
 }
 
@@ -157,7 +157,7 @@ void GameplayController::RemoveItem(ItemTouch& item) {
   // From the tray after a merge, or from the box when the magnet takes it: out of either list as it
   // goes back to the pool.
   std::erase(itemArray, &item);
-  std::erase(ItemController::Instance().itemArray, &item);
+  std::erase(ItemController::Instance(GetRuntime()).itemArray, &item);
   item.Despawn();
   Sort();
 }
@@ -169,8 +169,8 @@ void GameplayController::OnMainMenu() {
   Show(gameplay, false);
   Show(timeArea, false);
   Show(selectedItems, false);
-  Show(ItemController::Instance().hideScreen, true);
-  MainMenuController::Instance().OnMainMenu();
+  Show(ItemController::Instance(GetRuntime()).hideScreen, true);
+  MainMenuController::Instance(GetRuntime()).OnMainMenu();
 }
 
 }  // namespace brimlo

@@ -49,7 +49,7 @@ engine::Routine GameplayController::ICountdownTime() {
 }
 
 engine::Routine GameplayController::ICheckWin() {
-  if (DataController::Instance().Level() > 0) co_await engine::WaitSeconds(1);
+  if (DataController::Instance(GetRuntime()).Level() > 0) co_await engine::WaitSeconds(1);
   if (totalItemSpawn == 0 || totalItemClick == 0) OnWinLevel();
 }
 
@@ -61,15 +61,15 @@ void GameplayController::OnWinLevel() {
 }
 
 engine::Routine GameplayController::IOnWinLevel() {
-  if (DataController::Instance().Level() > 0) co_await engine::WaitSeconds(1);
+  if (DataController::Instance(GetRuntime()).Level() > 0) co_await engine::WaitSeconds(1);
   float newTime = static_cast<float>(time);
   StopTimeCountdown();
   const glm::vec3 icon = iconStar ? iconStar->GetTransform().Position() : glm::vec3(0);
   while (newTime > 0) {
     newTime -= 30;
     currentStarBonus += 1;
-    FlyingItem::Init(flyItem, tfTxtTimeLeft.Get(), {icon.x + 25, icon.y - 25, 0}, [this] {
-      SoundController::Instance().PlaySound("starCollect");
+    FlyingItem::Init(GetRuntime(), flyItem, tfTxtTimeLeft.Get(), {icon.x + 25, icon.y - 25, 0}, [this] {
+      SoundController::Instance(GetRuntime()).PlaySound("starCollect");
       if (txtStar) txtStar->SetText(Torvik::Tools::Tools::FormatNum(currentStarBonus));
     });
     ShowTime(static_cast<int>(std::max(0.0f, newTime)));
@@ -80,17 +80,17 @@ engine::Routine GameplayController::IOnWinLevel() {
 }
 
 void GameplayController::OnLevelUp() {
-  DataController& data = DataController::Instance();
+  DataController& data = DataController::Instance(GetRuntime());
   PlayerData& player = data.GetPlayerData();
   data.SetLevel(Torvik::Tools::SaturatingAdd(player.level, 1, 0, PlayerLimits::kMaxLevel));
   const int L = player.level;
   // The won level's stars (at x1: the claim panel pays only what its multiplier adds) and its new
   // kinds are the player's now, whatever panel the player leaves the game at.
   data.EarnStar(currentStarBonus);
-  const auto tables = RemoteConfigController::Instance().levelData();
-  const auto catalogue = static_cast<int32_t>(ItemController::Instance().itemTemplates.size());
+  const auto tables = RemoteConfigController::Instance(GetRuntime()).levelData();
+  const auto catalogue = static_cast<int32_t>(ItemController::Instance(GetRuntime()).itemTemplates.size());
   newKinds = UnlockedKinds::UnlockPack(player, L, *tables, catalogue);
-  MainMenuController& menu = MainMenuController::Instance();
+  MainMenuController& menu = MainMenuController::Instance(GetRuntime());
   if (L >= 5) {
     Open(menu.claimStarPanel);
   } else {
@@ -101,10 +101,11 @@ void GameplayController::OnLevelUp() {
   if (L >= 30) data.GenerateLevelDifficult();
   player.winCount = L % 5 == 0 ? 5 : 0;
   data.SetUfoCount(data.UfoCount() + 1);
-  SoundController::Instance().PlaySound("gameReward");
+  SoundController::Instance(GetRuntime()).PlaySound("gameReward");
   if (player.tutorialState == 0) player.tutorialState = 1;
-  AdsController& ads = AdsController::Instance();
-  if (!ads.BannerShowed() && L >= RemoteConfigController::Instance().adsConfig()->levelShow) ads.LoadBanner();
+  AdsController& ads = AdsController::Instance(GetRuntime());
+  if (!ads.BannerShowed() && L >= RemoteConfigController::Instance(GetRuntime()).adsConfig()->levelShow)
+    ads.LoadBanner();
   LevelEnded.Invoke(LevelResult::Won);
 }
 
@@ -113,41 +114,41 @@ void GameplayController::OnLoseLevel(bool outOfBox) {
   // A loss that lands behind the pause panel is a loss all the same.
   if (state_ != LevelState::Playing && state_ != LevelState::Paused) return;
   SetState(LevelState::Lost);
-  DataController& data = DataController::Instance();
+  DataController& data = DataController::Instance(GetRuntime());
   PlayerData& player = data.GetPlayerData();
   if (player.loseCount <= 1 && player.level >= 30) player.loseCount += 1;
-  MainMenuController& menu = MainMenuController::Instance();
+  MainMenuController& menu = MainMenuController::Instance(GetRuntime());
   Open(outOfBox ? menu.outOfBoxPanel : menu.outOfTimePanel);
   data.SetUfoCount(data.UfoCount() - 1);
-  SoundController::Instance().PlaySound("softFail");
+  SoundController::Instance(GetRuntime()).PlaySound("softFail");
   LevelEnded.Invoke(outOfBox ? LevelResult::OutOfBox : LevelResult::OutOfTime);
 }
 
 void GameplayController::OnPause() {
   if (!InPlay()) return;
   SetState(LevelState::Paused);
-  Open(MainMenuController::Instance().pausePanel);
-  AdsController::Instance().ShowInterstitial(0);
+  Open(MainMenuController::Instance(GetRuntime()).pausePanel);
+  AdsController::Instance(GetRuntime()).ShowInterstitial(0);
 }
 
 void GameplayController::OnResume() {
-  if (PanelController* pause = MainMenuController::Instance().pausePanel.Get()) pause->OnClose();
+  if (PanelController* pause = MainMenuController::Instance(GetRuntime()).pausePanel.Get()) pause->OnClose();
   StartRoutine(IReturnToPlay(0.5, LevelState::Paused));
 }
 
 void GameplayController::OnClearBoxes() {
-  ItemController& items = ItemController::Instance();
+  ItemController& items = ItemController::Instance(GetRuntime());
   for (ItemTouch* item : itemArray) items.MoveToSpawnpoint(*item);
   totalItemClick += 7;
   itemArray.clear();
-  Tracking::TrackLevel("ResetSlot");
+  Tracking::TrackLevel(GetRuntime(), "ResetSlot");
 }
 
 void GameplayController::OnAddMoreTime() {
   time += 60;
   StarTimeCountdown();
   StartRoutine(IReturnToPlay(0.5, LevelState::Lost));
-  Tracking::TrackLevel("AddTime");
+  Tracking::TrackLevel(GetRuntime(), "AddTime");
 }
 
 }  // namespace brimlo

@@ -30,8 +30,8 @@ std::size_t Distinct(std::vector<ItemTemplate*> list) {
   return static_cast<std::size_t>(std::unique(list.begin(), list.end()) - list.begin());
 }
 
-const PlayerData& Player() {
-  return DataController::Instance().GetPlayerData();
+const PlayerData& Player(engine::Runtime& runtime) {
+  return DataController::Instance(runtime).GetPlayerData();
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ std::vector<ItemTemplate*> ItemController::ThreeOfEach(const std::vector<ItemTem
 
 // Empty when even the whole catalogue holds too few kinds.
 std::vector<ItemTemplate*> ItemController::ChooseKinds(int qty, int startItem, int length) const {
-  const PlayerData& player = Player();
+  const PlayerData& player = Player(GetRuntime());
   if (player.itemSpawnMode != ItemSpawnMode::Normal) return ChooseThemedKinds(qty, player.itemSpawnMode);
   if (player.tutorialState == 0) return tutItemTemplates;
   const auto catalogue = static_cast<int32_t>(itemTemplates.size());
@@ -104,7 +104,7 @@ bool ItemController::GenerateItems(int qty, int startItem, int length) {
   }
   Show(hideScreen, false);
   std::vector<ItemTemplate*> itemsToGenerate = ThreeOfEach(kinds);
-  if (Player().tutorialState > 0) TorvikMaths::Shuffle(GetRuntime(), itemsToGenerate);
+  if (Player(GetRuntime()).tutorialState > 0) TorvikMaths::Shuffle(GetRuntime(), itemsToGenerate);
   StartRoutine(IGenerateItems(std::move(itemsToGenerate)));
   return true;
 }
@@ -123,7 +123,7 @@ int ItemController::GenerateItems(int difficultMin, int difficultMax) {
 engine::Routine ItemController::IGenerateItems(std::vector<ItemTemplate*> itemsToGenerate) {
   engine::SceneObject& spawn = *spawnPoint;
   const glm::vec3 spawnPosition = spawn.GetTransform().Position();
-  if (Player().tutorialState == 0) {
+  if (Player(GetRuntime()).tutorialState == 0) {
     std::size_t next = 0;
     for (int r = 1; r >= -1; --r) {
       for (int c = -1; c <= 1 && next < itemsToGenerate.size(); ++c) {
@@ -148,14 +148,14 @@ engine::Routine ItemController::IGenerateItems(std::vector<ItemTemplate*> itemsT
       co_await engine::NextFrame{};
     }
   }
-  if (Player().level > 0) co_await engine::WaitSeconds(2);
+  if (Player(GetRuntime()).level > 0) co_await engine::WaitSeconds(2);
   Show(hideScreen, false);
   CheckHandTut();
   for (ItemTouch* item : itemArray) item->Object().SetLayer(ItemTouch::kItemLayer);
 }
 
 void ItemController::CheckHandTut() {
-  if (Player().tutorialState != 0 || !handTut) return;
+  if (Player(GetRuntime()).tutorialState != 0 || !handTut) return;
   handTut->SetActive(true);
   ItemTouch* first = nullptr;
   for (ItemTouch* item : itemArray)
@@ -167,7 +167,7 @@ void ItemController::CheckHandTut() {
 
 void ItemController::HideHandTut() {
   Show(handTut, false);
-  if (Player().tutorialState != 0) return;
+  if (Player(GetRuntime()).tutorialState != 0) return;
   StopRoutine(CReshowHandTut);
   CReshowHandTut = StartRoutine(IReshowHandTut());
 }
@@ -178,7 +178,7 @@ engine::Routine ItemController::IReshowHandTut() {
 }
 
 void ItemController::ShuffleItems() {
-  Tracking::TrackLevel("UseItem", "mixer");
+  Tracking::TrackLevel(GetRuntime(), "UseItem", "mixer");
   const glm::vec3 centre = spawnPoint->GetTransform().Position();
   engine::Random& random = GetRuntime().GetRandom();
   for (ItemTouch* item : itemArray) {

@@ -25,16 +25,16 @@ glm::quat RandomRotation(engine::Random& random) {
                                   a * std::cos(kTwoPi * u2), b * std::sin(kTwoPi * u3)));
 }
 
-bool TutorialRunning() {
-  return DataController::Instance().GetPlayerData().tutorialState == 0;
+bool TutorialRunning(engine::Runtime& runtime) {
+  return DataController::Instance(runtime).GetPlayerData().tutorialState == 0;
 }
 
 }  // namespace
 
 ItemTouch* ItemTouch::Spawn(engine::Runtime& runtime, const engine::Prefab& itemTemplate,
                             const glm::vec3& pos) {
-  engine::SceneObject* object =
-      Torvik::Tools::SmartPool::Instance().Spawn(&itemTemplate, pos, RandomRotation(runtime.GetRandom()));
+  engine::SceneObject* object = Torvik::Tools::SmartPool::Instance(runtime).Spawn(
+      &itemTemplate, pos, RandomRotation(runtime.GetRandom()));
   return object ? object->GetComponent<ItemTouch>() : nullptr;
 }
 
@@ -78,12 +78,12 @@ void ItemTouch::ResetDefault() {
 
 void ItemTouch::Despawn() {
   ResetDefault();
-  Torvik::Tools::SmartPool::Instance().Despawn(Object());
+  Torvik::Tools::SmartPool::Instance(GetRuntime()).Despawn(Object());
 }
 
 void ItemTouch::AddItemToArray() {
   CanTouch = false;
-  std::erase(ItemController::Instance().itemArray, this);
+  std::erase(ItemController::Instance(GetRuntime()).itemArray, this);
   StopItemRoutines();
   GetTransform().SetLocalScale(initScale);
   SetKinematic(true);
@@ -92,15 +92,15 @@ void ItemTouch::AddItemToArray() {
 }
 
 void ItemTouch::OnPointerEnter() {
-  if (GameplayController::Instance().IsTouching) OnEnter();
+  if (GameplayController::Instance(GetRuntime()).IsTouching) OnEnter();
 }
 
 void ItemTouch::OnPointerExit() {
-  if (GameplayController::Instance().IsTouching) OnExit();
+  if (GameplayController::Instance(GetRuntime()).IsTouching) OnExit();
 }
 
 void ItemTouch::OnEnter() {
-  GameplayController& gameplay = GameplayController::Instance();
+  GameplayController& gameplay = GameplayController::Instance(GetRuntime());
   gameplay.tempSelectedItem = engine::RefTo(this);
   if (!CanTouch || !gameplay.InPlay()) return;
   if (outline_) outline_->SetEnabled(true);
@@ -109,7 +109,7 @@ void ItemTouch::OnEnter() {
 }
 
 void ItemTouch::OnExit() {
-  GameplayController& gameplay = GameplayController::Instance();
+  GameplayController& gameplay = GameplayController::Instance(GetRuntime());
   gameplay.tempSelectedItem.Reset();
   // Whatever the level is doing, a lifted item does not stay up once the pointer has left it.
   if (CanTouch) Rest();
@@ -122,7 +122,7 @@ void ItemTouch::Rest() {
 }
 
 engine::Routine ItemTouch::IScaleUp() {
-  if (Scaling || TutorialRunning()) co_return;
+  if (Scaling || TutorialRunning(GetRuntime())) co_return;
   Scaling = true;
   const glm::vec3 targetScale = initScale * 1.3f;
   const glm::vec3 targetPosition = GetTransform().Position() + glm::vec3(0, rangePosition, 0);
@@ -137,7 +137,7 @@ engine::Routine ItemTouch::IScaleUp() {
 
 engine::Routine ItemTouch::IScaleDown() {
   if (!Scaling) co_return;
-  if (!TutorialRunning()) SetKinematic(false);
+  if (!TutorialRunning(GetRuntime())) SetKinematic(false);
   while (glm::distance(GetTransform().LocalScale(), initScale) > 0.1f) {
     GetTransform().SetLocalScale(MoveTowards(GetTransform().LocalScale(), initScale, speedScale));
     co_await engine::NextFrame{};
@@ -150,7 +150,7 @@ void ItemTouch::MoveToPosition(const glm::vec3& pos, bool check, bool moveToSpaw
 }
 
 engine::Routine ItemTouch::IMoveToPosition(glm::vec3 pos, bool check, bool moveToSpawnPoint) {
-  GameplayController& gameplay = GameplayController::Instance();
+  GameplayController& gameplay = GameplayController::Instance(GetRuntime());
   engine::Transform& t = GetTransform();
   const glm::vec3 targetScale = check ? t.LocalScale() * 0.6f : moveToSpawnPoint ? initScale : t.LocalScale();
   const float speed = check || moveToSpawnPoint ? gameplay.SpeedMoveItem : gameplay.SpeedMergeItem;

@@ -10,7 +10,7 @@
 namespace brimlo {
 
 void Magnet::FixedUpdate() {
-  if (!GameplayController::Instance().usingMagnet) return;
+  if (!GameplayController::Instance(GetRuntime()).usingMagnet) return;
   const glm::vec3 rig = GetTransform().Position();
   const float step = static_cast<float>(GetRuntime().Time().fixedDeltaTime);
   for (const auto& caught : caughtRigidbodies) {
@@ -22,14 +22,14 @@ void Magnet::FixedUpdate() {
 
 void Magnet::OnTriggerEnter(engine::Collider& other) {
   engine::RigidBody* body = other.AttachedRigidBody();
-  if (!body || !GameplayController::Instance().usingMagnet) return;
+  if (!body || !GameplayController::Instance(GetRuntime()).usingMagnet) return;
   if (std::find(caughtRigidbodies.begin(), caughtRigidbodies.end(), body) == caughtRigidbodies.end())
     caughtRigidbodies.push_back(engine::RefTo(body));
 }
 
 void Magnet::OnTriggerExit(engine::Collider& other) {
   engine::RigidBody* body = other.AttachedRigidBody();
-  if (!body || !GameplayController::Instance().usingMagnet) return;
+  if (!body || !GameplayController::Instance(GetRuntime()).usingMagnet) return;
   std::erase_if(caughtRigidbodies, [body](const auto& caught) { return caught == body; });
 }
 

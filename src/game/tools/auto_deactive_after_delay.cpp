@@ -10,7 +10,7 @@ void AutoDeActiveAfterDelay::OnEnable() {
 
 engine::Routine AutoDeActiveAfterDelay::AutoDeActive() {
   co_await engine::WaitSeconds(delay);
-  SmartPool::Instance().Despawn(Object());
+  SmartPool::Instance(GetRuntime()).Despawn(Object());
 }
 
 }  // namespace Torvik::Tools

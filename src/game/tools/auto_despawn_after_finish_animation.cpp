@@ -21,7 +21,7 @@ engine::Routine AutoDespawnAfterFinishAnimation::PlayAnimation() {
     if (delay == 0) delay = static_cast<float>(player->CurrentStateLength(0));
   }
   co_await engine::WaitSeconds(delay);
-  SmartPool::Instance().Despawn(Object());
+  SmartPool::Instance(GetRuntime()).Despawn(Object());
 }
 
 }  // namespace Torvik::Tools

@@ -5,7 +5,7 @@
 namespace Torvik::Tools {
 
 void AutoDespawnParticle::Finished(engine::SceneObject& target) {
-  SmartPool::Instance().Despawn(target);
+  SmartPool::Instance(GetRuntime()).Despawn(target);
 }
 
 }  // namespace Torvik::Tools

@@ -5,7 +5,7 @@
 namespace Torvik::Tools {
 
 void InstantiteSpawTemplates::PreloadResource(std::string_view folder, int count) {
-  SmartPool::Instance().PreloadResource(folder, count);
+  SmartPool::Instance(GetRuntime()).PreloadResource(folder, count);
 }
 
 void InstantiteSpawTemplates::Start() {

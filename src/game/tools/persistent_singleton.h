@@ -4,14 +4,15 @@
 
 namespace Torvik::Tools {
 
-// A single-instance base whose instance survives scene loads. The first instance to wake keeps the
-// slot for good; any later one destroys its own object. Instance finds or creates as Singleton does.
+// A single-instance base whose instance survives scene loads. The first instance to wake in a runtime
+// keeps the slot for good; any later one there destroys its own object. Instance finds or creates as
+// Singleton does.
 template <class T>
 class PersistentSingleton : public Singleton<T> {
  protected:
   // Subclasses that wake call this first.
   void Awake() override {
-    T* current = Singleton<T>::Existing();
+    T* current = Singleton<T>::HolderIn(this->GetRuntime());
     // An instance on its way out leaves the slot free for this one.
     if (!current || current == this || current->Object().DestroyPending()) {
       Singleton<T>::Awake();

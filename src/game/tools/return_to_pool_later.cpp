@@ -20,7 +20,7 @@ engine::Routine IReturnToPoolLater(engine::SceneObject& object, double realSecon
   co_await engine::WaitRealSeconds(realSeconds);
   engine::SceneObject* still = ref.Get();
   if (!still || !still->ActiveSelf() || SpawnCountOf(*still) != spawn) co_return;
-  SmartPool::Instance().Despawn(*still);
+  SmartPool::Instance(still->GetRuntime()).Despawn(*still);
 }
 
 }  // namespace Torvik::Tools

@@ -22,10 +22,10 @@ void BoosterSelectBtn::Awake() {
 }
 
 void BoosterSelectBtn::OnEnable() {
-  levelChange_ = DataController::Instance().OnLevelChange.Add([self = engine::RefTo(this)] {
+  levelChange_ = DataController::Instance(GetRuntime()).OnLevelChange.Add([self = engine::RefTo(this)] {
     if (BoosterSelectBtn* button = self.Get()) button->Init();
   });
-  playChange_ = GameplayController::Instance().PlayChanged.Add([self = engine::RefTo(this)] {
+  playChange_ = GameplayController::Instance(GetRuntime()).PlayChanged.Add([self = engine::RefTo(this)] {
     BoosterSelectBtn* button = self.Get();
     if (button && button->btn) button->btn->interactable = button->Pressable();
   });
@@ -39,7 +39,7 @@ void BoosterSelectBtn::OnDisable() {
 }
 
 void BoosterSelectBtn::Update() {
-  if (waitingForCatalogue_ && !BoosterDatabase::Instance().Boosters().empty()) Init();
+  if (waitingForCatalogue_ && !BoosterDatabase::Instance(GetRuntime()).Boosters().empty()) Init();
 }
 
 bool BoosterSelectBtn::Pressable() const {
@@ -50,7 +50,7 @@ bool BoosterSelectBtn::Pressable() const {
 }
 
 int32_t BoosterSelectBtn::Quantity() const {
-  const std::vector<BoosterData>& owned = DataController::Instance().GetPlayerData().boosterDatas;
+  const std::vector<BoosterData>& owned = DataController::Instance(GetRuntime()).GetPlayerData().boosterDatas;
   auto entry =
       std::find_if(owned.begin(), owned.end(), [this](const BoosterData& b) { return b.id == boosterId; });
   return entry == owned.end() ? 0 : entry->qty;
@@ -62,7 +62,7 @@ void BoosterSelectBtn::ShowBadge(bool shown) {
 
 void BoosterSelectBtn::Init() {
   useBoost = false;
-  const BoosterDatabase& database = BoosterDatabase::Instance();
+  const BoosterDatabase& database = BoosterDatabase::Instance(GetRuntime());
   boosterData = database.GetBooster(boosterId);
   waitingForCatalogue_ = database.Boosters().empty();
   unlocked_ = false;
@@ -76,7 +76,7 @@ void BoosterSelectBtn::Init() {
     Show(lockk, true);
     return;
   }
-  unlocked_ = DataController::Instance().Level() >= boosterData->levelUnlock;
+  unlocked_ = DataController::Instance(GetRuntime()).Level() >= boosterData->levelUnlock;
   if (btn) btn->interactable = Pressable();
   Show(unlock, unlocked_);
   Show(lockk, !unlocked_);
@@ -90,7 +90,8 @@ void BoosterSelectBtn::OnClick() {
   // The button may still show pressable in the frame the level left play.
   if (!Pressable()) return;
   if (Quantity() <= 0) {
-    if (auto* buy = dynamic_cast<BuyBoosterPanel*>(MainMenuController::Instance().buyBoosterPanel.Get()))
+    if (auto* buy =
+            dynamic_cast<BuyBoosterPanel*>(MainMenuController::Instance(GetRuntime()).buyBoosterPanel.Get()))
       buy->SetUp(boosterId);
     else
       engine::log::Warning("No booster purchase panel in the scene");
@@ -99,8 +100,8 @@ void BoosterSelectBtn::OnClick() {
   useBoost = !useBoost;
   Show(use, useBoost);
   ShowBadge(!useBoost);
-  GameplayController& gameplay = GameplayController::Instance();
-  DataController& data = DataController::Instance();
+  GameplayController& gameplay = GameplayController::Instance(GetRuntime());
+  DataController& data = DataController::Instance(GetRuntime());
   switch (boosterId) {
     case kMagnet:
       gameplay.useMagnet = useBoost;
@@ -113,7 +114,7 @@ void BoosterSelectBtn::OnClick() {
       if (gameplay.Hint()) data.GetPlayerData().AddBooster(kHint, -1);
       break;
     case kShuffle:
-      ItemController::Instance().ShuffleItems();
+      ItemController::Instance(GetRuntime()).ShuffleItems();
       data.GetPlayerData().AddBooster(kShuffle, -1);
       break;
     default:

@@ -41,7 +41,7 @@ const char* PurchaseEvent(int32_t id) {
 }  // namespace
 
 void BuyBoosterPanel::SetUp(int32_t boosterId) {
-  const Booster* found = BoosterDatabase::Instance().GetBooster(boosterId);
+  const Booster* found = BoosterDatabase::Instance(GetRuntime()).GetBooster(boosterId);
   if (!found) {
     engine::log::Warning("No booster {} in the catalogue to sell", boosterId);
     return;
@@ -55,7 +55,7 @@ void BuyBoosterPanel::SetUp(int32_t boosterId) {
   if (icon && id >= 0 && static_cast<std::size_t>(id) < boosterSprites.size())
     icon->sprite = boosterSprites[static_cast<std::size_t>(id)];
 
-  MainMenuController& menu = MainMenuController::Instance();
+  MainMenuController& menu = MainMenuController::Instance(GetRuntime());
   if (id < BoosterSelectBtn::kHint)
     OnOpen(menu.selectBoosterPanel.Get());
   else
@@ -69,16 +69,16 @@ void BuyBoosterPanel::SetUp(int32_t boosterId) {
   if (btns) btns->SetActive(id > BoosterSelectBtn::kTimer);
 
   stoppedLevel_ = false;
-  if (!MainMenuController::Instance().MainMenuShown()) {
+  if (!MainMenuController::Instance(GetRuntime()).MainMenuShown()) {
     // A level that a win, a loss or its start holds already is left to whoever holds it.
-    stoppedLevel_ = GameplayController::Instance().HoldLevel();
+    stoppedLevel_ = GameplayController::Instance(GetRuntime()).HoldLevel();
   }
 }
 
 void BuyBoosterPanel::OnBuy() {
-  DataController& data = DataController::Instance();
+  DataController& data = DataController::Instance(GetRuntime());
   if (data.Gold() < booster.price) {
-    if (PanelController* shop = MainMenuController::Instance().shopPanel.Get())
+    if (PanelController* shop = MainMenuController::Instance(GetRuntime()).shopPanel.Get())
       shop->OnOpenForce();
     else
       engine::log::Warning("No shop panel in the scene");
@@ -90,12 +90,12 @@ void BuyBoosterPanel::OnBuy() {
   data.GetPlayerData().AddBooster(id, kPackSize);
   OnClose();
   for (BoosterSelectBtn* button : GetRuntime().FindObjectsOfType<BoosterSelectBtn>()) button->Init();
-  if (const char* event = PurchaseEvent(id)) Tracking::TrackLevel(event);
+  if (const char* event = PurchaseEvent(id)) Tracking::TrackLevel(GetRuntime(), event);
 }
 
 void BuyBoosterPanel::OnWatch() {
-  if (!RewardVideoReadyOrNote(btnWatch.Get())) return;
-  AdsController::Instance().ShowVideoReward([self = engine::RefTo(this)] {
+  if (!RewardVideoReadyOrNote(GetRuntime(), btnWatch.Get())) return;
+  AdsController::Instance(GetRuntime()).ShowVideoReward([self = engine::RefTo(this)] {
     if (BuyBoosterPanel* panel = self.Get()) panel->UseNow();
   });
 }
@@ -103,10 +103,10 @@ void BuyBoosterPanel::OnWatch() {
 void BuyBoosterPanel::UseNow() {
   if (id == BoosterSelectBtn::kShuffle) {
     OnClose();
-    ItemController::Instance().ShuffleItems();
+    ItemController::Instance(GetRuntime()).ShuffleItems();
   } else if (id == BoosterSelectBtn::kHint) {
     // A hint only takes items while the level runs, so it waits until the level is let go.
-    CloseThen([] { GameplayController::Instance().Hint(); });
+    CloseThen([&runtime = GetRuntime()] { GameplayController::Instance(runtime).Hint(); });
   } else {
     OnClose();
   }
@@ -118,17 +118,18 @@ void BuyBoosterPanel::OnClose() {
 
 void BuyBoosterPanel::CloseThen(std::function<void()> afterRelease) {
   PanelController::OnClose();
-  if (!stoppedLevel_ || MainMenuController::Instance().MainMenuShown()) {
+  if (!stoppedLevel_ || MainMenuController::Instance(GetRuntime()).MainMenuShown()) {
     if (afterRelease) afterRelease();
     return;
   }
   stoppedLevel_ = false;
   // Run on the menu, which outlives this panel's hiding.
-  MainMenuController::Instance().StartRoutine(
-      Tools::IDelay(kReleaseLevelSeconds, [then = std::move(afterRelease)] {
-        GameplayController::Instance().ReleaseLevel();
-        if (then) then();
-      }));
+  MainMenuController::Instance(GetRuntime())
+      .StartRoutine(
+          Tools::IDelay(kReleaseLevelSeconds, [&runtime = GetRuntime(), then = std::move(afterRelease)] {
+            GameplayController::Instance(runtime).ReleaseLevel();
+            if (then) then();
+          }));
 }
 
 }  // namespace brimlo

@@ -23,12 +23,12 @@ void ShowSprite(const engine::Ref<engine::Image>& image, const std::vector<std::
 }  // namespace
 
 bool ChestBtn::Ready() const {
-  const PlayerData& player = DataController::Instance().GetPlayerData();
+  const PlayerData& player = DataController::Instance(GetRuntime()).GetPlayerData();
   return isLevelChest ? player.winCount > kLevelsPerChest - 1 : player.star >= kStarsPerChest;
 }
 
 void ChestBtn::Init() {
-  const PlayerData& player = DataController::Instance().GetPlayerData();
+  const PlayerData& player = DataController::Instance(GetRuntime()).GetPlayerData();
   std::string amount;
   float fill = 0;
   if (isLevelChest) {
@@ -56,7 +56,7 @@ void ChestBtn::Init() {
 }
 
 void ChestBtn::OnOpen() {
-  auto* panel = dynamic_cast<ChestPanel*>(MainMenuController::Instance().chestPanel.Get());
+  auto* panel = dynamic_cast<ChestPanel*>(MainMenuController::Instance(GetRuntime()).chestPanel.Get());
   if (!panel) {
     engine::log::Warning("No chest panel in the scene; the chest stays shut");
     return;

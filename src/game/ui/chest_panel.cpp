@@ -74,7 +74,7 @@ void ChestPanel::Init() {
   ShowRow(item2.Get(), false);
   PlayChest("shake", true);
 
-  const auto config = RemoteConfigController::Instance().chestConfig();
+  const auto config = RemoteConfigController::Instance(GetRuntime()).chestConfig();
   RollReward(isLevelChest ? config->levelChest : config->starChest);
   SetAmount(txtCoin, coin);
   SetAmount(txtItem1, item1Qty);
@@ -112,11 +112,11 @@ void ChestPanel::OnAction() {
   SetPressable(btnAction, false);
   SetPressable(btnClose, false);
   PlayChest("open", false);
-  SoundController::Instance().PlaySound("openChest");
+  SoundController::Instance(GetRuntime()).PlaySound("openChest");
   StartRoutine(Tools::IDelay(kRevealSeconds, [this] { ShowRows(true, item2Id != -1); }));
 
   // Everything is credited now, before any animation: leaving the game meanwhile loses nothing.
-  DataController& data = DataController::Instance();
+  DataController& data = DataController::Instance(GetRuntime());
   PlayerData& player = data.GetPlayerData();
   if (isLevelChest) {
     player.winCount = 0;
@@ -131,17 +131,18 @@ void ChestPanel::OnAction() {
   if (item2Id != -1) player.EarnBooster(item2Id, item2Qty);
 
   StartRoutine(Tools::IDelay(kPayOutSeconds, [this] { PayOutEnd(); }));
-  Tracking::TrackLevel(isLevelChest ? Analytics::EVENT_OPEN_LEVEL_CHEST : Analytics::EVENT_OPEN_STAR_CHEST);
+  Tracking::TrackLevel(GetRuntime(),
+                       isLevelChest ? Analytics::EVENT_OPEN_LEVEL_CHEST : Analytics::EVENT_OPEN_STAR_CHEST);
 }
 
 void ChestPanel::PayOutEnd() {
-  const int32_t gold = DataController::Instance().Gold();
+  const int32_t gold = DataController::Instance(GetRuntime()).Gold();
   const engine::Ref<engine::TextLabel> goldLabel = TxtGold();
   MenuCoins::EarnCoins(GetRuntime(), goldLabel, gold - coin, gold, glm::vec2(PositionOf(txtCoin.Get())),
                        PositionOf(goldLabel.Get()));
   OnClose();
   for (ChestBtn* chestBtn : GetRuntime().FindObjectsOfType<ChestBtn>()) chestBtn->Init();
-  AdsController::Instance().ShowInterstitial(0);
+  AdsController::Instance(GetRuntime()).ShowInterstitial(0);
 }
 
 engine::Ref<engine::TextLabel> ChestPanel::TxtGold() {

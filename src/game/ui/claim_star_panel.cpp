@@ -38,7 +38,7 @@ int32_t ClaimStarPanel::MultiplierAt(float x) {
 
 void ClaimStarPanel::Init() {
   PanelController::Init();
-  starEarn = GameplayController::Instance().currentStarBonus;
+  starEarn = GameplayController::Instance(GetRuntime()).currentStarBonus;
   if (txtStar) txtStar->SetText(Tools::FormatNum(starEarn));
   if (scaleAnim) scaleAnim->SetSpeed(1);
   if (btnClaim) btnClaim->interactable = true;
@@ -64,21 +64,21 @@ void ClaimStarPanel::OnClaimNormal() {
   Freeze();
   LockClaims();
   realMultiplier = 1;
-  AdsController::Instance().ShowInterstitial(0);
+  AdsController::Instance(GetRuntime()).ShowInterstitial(0);
   Claim();
 }
 
 void ClaimStarPanel::OnClaimX() {
   // Without a video the pointer swings on and both claims stay: only the note shows.
-  if (!RewardVideoReadyOrNote(btnClaimX.Get())) return;
+  if (!RewardVideoReadyOrNote(GetRuntime(), btnClaimX.Get())) return;
   Freeze();
-  AdsController::Instance().ShowVideoReward([self = engine::RefTo(this)] {
+  AdsController::Instance(GetRuntime()).ShowVideoReward([self = engine::RefTo(this)] {
     ClaimStarPanel* panel = self.Get();
     if (!panel) return;
     panel->LockClaims();
     panel->realMultiplier = panel->multiplier;
     panel->StartRoutine(panel->IStartX2());
-    Tracking::TrackLevel("WatchVideo", "addStar");
+    Tracking::TrackLevel(panel->GetRuntime(), "WatchVideo", "addStar");
   });
 }
 
@@ -89,20 +89,20 @@ engine::Routine ClaimStarPanel::IStartX2() {
 }
 
 void ClaimStarPanel::Claim() {
-  GameplayController::Instance().currentStarBonus *= realMultiplier;
-  DataController& data = DataController::Instance();
+  GameplayController::Instance(GetRuntime()).currentStarBonus *= realMultiplier;
+  DataController& data = DataController::Instance(GetRuntime());
   // The level-up paid the stars once; a multiplier adds the rest.
   data.EarnStar((realMultiplier - 1) * starEarn);
   OnClose();
-  if (PanelController* next = MainMenuController::Instance().nextStagePanel.Get()) next->OnOpen();
+  if (PanelController* next = MainMenuController::Instance(GetRuntime()).nextStagePanel.Get()) next->OnOpen();
 }
 
 void ClaimStarPanel::OnClose() {
   PanelController::OnClose();
-  if (!UnlockedKinds::PackDue(DataController::Instance().Level(),
-                              *RemoteConfigController::Instance().levelData()))
+  if (!UnlockedKinds::PackDue(DataController::Instance(GetRuntime()).Level(),
+                              *RemoteConfigController::Instance(GetRuntime()).levelData()))
     return;
-  MainMenuController::Instance().OnOpenNewPack();
+  MainMenuController::Instance(GetRuntime()).OnOpenNewPack();
 }
 
 }  // namespace brimlo

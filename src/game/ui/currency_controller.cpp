@@ -8,7 +8,7 @@ namespace brimlo {
 
 void CurrencyController::Awake() {
   Singleton::Awake();
-  subscription_ = DataController::Instance().OnGoldChange.Add([this] { OnGoldChange(); });
+  subscription_ = DataController::Instance(GetRuntime()).OnGoldChange.Add([this] { OnGoldChange(); });
   OnGoldChange();
 }
 
@@ -18,7 +18,7 @@ void CurrencyController::OnDestroy() {
 
 void CurrencyController::OnGoldChange() {
   if (engine::TextLabel* label = txtGold.Get())
-    label->SetText(Torvik::Tools::Tools::FormatNum(DataController::Instance().Gold()));
+    label->SetText(Torvik::Tools::Tools::FormatNum(DataController::Instance(GetRuntime()).Gold()));
 }
 
 }  // namespace brimlo

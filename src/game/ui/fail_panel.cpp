@@ -5,7 +5,7 @@
 namespace brimlo {
 
 void FailPanel::OnShowAds() {
-  AdsController::Instance().ShowInterstitial(0);
+  AdsController::Instance(GetRuntime()).ShowInterstitial(0);
 }
 
 }  // namespace brimlo

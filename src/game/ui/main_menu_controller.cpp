@@ -51,8 +51,8 @@ void MainMenuController::Awake() {
 void MainMenuController::Start() {
   // The pointer reads one touch, the first, already: there is no multi-touch to switch off.
   GetRuntime().Time().targetFrameRate = 60;
-  const bool music = DataController::Instance().GetPlayerData().music;
-  SoundController& sound = SoundController::Instance();
+  const bool music = DataController::Instance(GetRuntime()).GetPlayerData().music;
+  SoundController& sound = SoundController::Instance(GetRuntime());
   sound.MuteSound(!music);
   sound.MuteBGM(!music);
   OnMainMenu();
@@ -103,30 +103,30 @@ void MainMenuController::OnMainMenu() {
   CheckWatchCoin();
   if (starClaimToChest > 0) StartRoutine(ISpawnStar());
 
-  const auto devices = RemoteConfigController::Instance().testDevices();
+  const auto devices = RemoteConfigController::Instance(GetRuntime()).testDevices();
   const std::string device = engine::device::UniqueIdentifier(GetRuntime().Platform().Prefs());
   Show(testObjects, std::find(devices->begin(), devices->end(), device) != devices->end());
 
-  AdsController& ads = AdsController::Instance();
-  if (!ads.BannerShowed() &&
-      DataController::Instance().Level() >= RemoteConfigController::Instance().adsConfig()->levelShow)
+  AdsController& ads = AdsController::Instance(GetRuntime());
+  if (!ads.BannerShowed() && DataController::Instance(GetRuntime()).Level() >=
+                                 RemoteConfigController::Instance(GetRuntime()).adsConfig()->levelShow)
     ads.LoadBanner();
 }
 
 void MainMenuController::InitDatas() {
-  const int32_t level = DataController::Instance().Level();
+  const int32_t level = DataController::Instance(GetRuntime()).Level();
   if (txtCurrentLevel) txtCurrentLevel->SetText(std::to_string(level + 1));
   const int32_t a = std::max(0, level);
   float fill = 0;
   if (a >= 30)
     fill = static_cast<float>(a % 10) / 10.0f;
   else
-    fill = PackProgress(RemoteConfigController::Instance().levelData()->objectAddQty, a);
+    fill = PackProgress(RemoteConfigController::Instance(GetRuntime()).levelData()->objectAddQty, a);
   if (prgLevel) prgLevel->fillAmount = fill;
 }
 
 void MainMenuController::CheckTut() {
-  if (DataController::Instance().GetPlayerData().tutorialState != 0) {
+  if (DataController::Instance(GetRuntime()).GetPlayerData().tutorialState != 0) {
     ShowAll(tutObjectsToHide, true);
     return;
   }
@@ -140,7 +140,7 @@ void MainMenuController::CheckTut() {
 }
 
 void MainMenuController::CheckButtons() {
-  DataController& data = DataController::Instance();
+  DataController& data = DataController::Instance(GetRuntime());
   Show(adsQivo, data.Level() > 0);
   Show(btnShop, data.Level() > 8);
   const double freeAt =
@@ -149,14 +149,14 @@ void MainMenuController::CheckButtons() {
 }
 
 void MainMenuController::OnOpenSelectBooster() {
-  SoundController::Instance().PlaySound("play");
+  SoundController::Instance(GetRuntime()).PlaySound("play");
   Open(selectBoosterPanel);
 }
 
 void MainMenuController::OnPlay() {
   Close(selectBoosterPanel);
   Show(mainMenu, false);
-  GameplayController::Instance().NewGame();
+  GameplayController::Instance(GetRuntime()).NewGame();
 }
 
 void MainMenuController::OnRetry() {
@@ -183,12 +183,12 @@ bool MainMenuController::MainMenuShown() const {
 }
 
 void MainMenuController::TestAddGold() {
-  DataController& data = DataController::Instance();
+  DataController& data = DataController::Instance(GetRuntime());
   data.EarnGold(kDebugGold);
 }
 
 void MainMenuController::TestNextLevel() {
-  GameplayController::Instance().OnLevelUp();
+  GameplayController::Instance(GetRuntime()).OnLevelUp();
 }
 
 }  // namespace brimlo

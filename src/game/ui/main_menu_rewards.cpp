@@ -21,7 +21,7 @@ constexpr int kMostCoins = 29;
 }  // namespace
 
 engine::Routine MainMenuController::ISpawnStar() {
-  const int32_t star = DataController::Instance().Star();
+  const int32_t star = DataController::Instance(GetRuntime()).Star();
   // Shared with the arrivals, which may land after this routine has ended.
   auto num = std::make_shared<int32_t>(star - starClaimToChest);
   if (txtStarChest) txtStarChest->SetText(fmt::format("{}/{}", *num, kStarChestSize));
@@ -30,7 +30,7 @@ engine::Routine MainMenuController::ISpawnStar() {
   const glm::vec3 target = starChest ? starChest->GetTransform().Position() : glm::vec3(0);
   const engine::Ref<MainMenuController> self = engine::RefTo(this);
   for (int k = 0; k < kStarsFlown; ++k) {
-    FlyingItem::Init(flyingStar, btnPlay.Get(), target, [self, num] {
+    FlyingItem::Init(GetRuntime(), flyingStar, btnPlay.Get(), target, [self, num] {
       MainMenuController* menu = self.Get();
       if (!menu) return;
       *num += menu->starClaimToChest / kStarsFlown;
@@ -56,7 +56,7 @@ engine::Routine MainMenuController::IOnEffectEarnCoin(engine::Ref<engine::TextLa
   const int coins = GetRuntime().GetRandom().Range(kFewestCoins, kMostCoins + 1);
   StartRoutine(Tools::IGrowUpNumber(true, txt, before, after, 1, "{0}", 1.1f));
   for (int k = 0; k < coins; ++k) {
-    FlyingItem::Init(flyingCoin, glm::vec3(parent, 0.0f), target, callbackPer);
+    FlyingItem::Init(GetRuntime(), flyingCoin, glm::vec3(parent, 0.0f), target, callbackPer);
     co_await engine::NextFrame{};
   }
   co_await engine::WaitSeconds(2);

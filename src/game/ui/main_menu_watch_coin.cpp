@@ -21,17 +21,17 @@ namespace {
 
 constexpr double kSecondsPerDay = 24 * 60 * 60;
 
-int32_t WatchCoin() {
-  return RemoteConfigController::Instance().shopConfig()->watchCoin;
+int32_t WatchCoin(engine::Runtime& runtime) {
+  return RemoteConfigController::Instance(runtime).shopConfig()->watchCoin;
 }
 
 }  // namespace
 
 void MainMenuController::CheckWatchCoin() {
-  PlayerData& player = DataController::Instance().GetPlayerData();
+  PlayerData& player = DataController::Instance(GetRuntime()).GetPlayerData();
   const engine::DateTime now = GetRuntime().GetClock().Now();
   StartWatchCoinDay(player, now.DayOfYear());
-  if (txtWatchCoinQty) txtWatchCoinQty->SetText(fmt::format("+{}", WatchCoin()));
+  if (txtWatchCoinQty) txtWatchCoinQty->SetText(fmt::format("+{}", WatchCoin(GetRuntime())));
   const bool available = player.coinWatchCount < kWatchCoinDailyLimit;
   if (btnWatchCoin) btnWatchCoin->interactable = available;
   // One countdown at a time, and none once videos are available again.
@@ -60,17 +60,17 @@ engine::Routine MainMenuController::ICountDownWatchCoin(engine::DateTime midnigh
 }
 
 void MainMenuController::OnWatch() {
-  if (!RewardVideoReadyOrNote(btnWatchCoin.Get())) return;
+  if (!RewardVideoReadyOrNote(GetRuntime(), btnWatchCoin.Get())) return;
   const engine::Ref<MainMenuController> self = engine::RefTo(this);
-  AdsController::Instance().ShowVideoReward([self] {
+  AdsController::Instance(GetRuntime()).ShowVideoReward([self] {
     if (MainMenuController* menu = self.Get()) menu->OnWatchReward();
   });
 }
 
 void MainMenuController::OnWatchReward() {
-  DataController& data = DataController::Instance();
+  DataController& data = DataController::Instance(GetRuntime());
   PlayerData& player = data.GetPlayerData();
-  const int32_t watchCoin = WatchCoin();
+  const int32_t watchCoin = WatchCoin(GetRuntime());
   CountWatchCoinVideo(player, GetRuntime().GetClock().Now().DayOfYear());
   data.EarnGold(watchCoin);
 
@@ -84,7 +84,7 @@ void MainMenuController::OnWatchReward() {
       IOnEffectEarnCoin(goldLabel, data.Gold() - watchCoin, data.Gold(), glm::vec2(from), target, {}, {}));
 
   CheckWatchCoin();
-  Tracking::TrackLevel(Analytics::EVENT_WATCH_VIDEO, Analytics::SOURCE_GET_COIN_SHOP);
+  Tracking::TrackLevel(GetRuntime(), Analytics::EVENT_WATCH_VIDEO, Analytics::SOURCE_GET_COIN_SHOP);
 }
 
 }  // namespace brimlo

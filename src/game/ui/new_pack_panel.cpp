@@ -25,13 +25,13 @@ glm::vec3 DisplayPosition(int k) {
 void NewPackPanel::Init() {
   PanelController::Init();
   items.clear();
-  const PlayerData& player = DataController::Instance().GetPlayerData();
-  const std::vector<ItemTemplate*>& templates = ItemController::Instance().itemTemplates;
+  const PlayerData& player = DataController::Instance(GetRuntime()).GetPlayerData();
+  const std::vector<ItemTemplate*>& templates = ItemController::Instance(GetRuntime()).itemTemplates;
   const int catalogue = static_cast<int>(templates.size());
   // The level-up unlocked the pack: the panel shows its kinds, the last ones unlocked.
   const int u = std::clamp(player.objectUnlocked, 0, catalogue);
-  const int n = std::clamp(GameplayController::Instance().newKinds, 0, u);
-  Torvik::Tools::SmartPool& pool = Torvik::Tools::SmartPool::Instance();
+  const int n = std::clamp(GameplayController::Instance(GetRuntime()).newKinds, 0, u);
+  Torvik::Tools::SmartPool& pool = Torvik::Tools::SmartPool::Instance(GetRuntime());
   for (int k = 0; k < n; ++k) {
     engine::SceneObject* copy =
         pool.Spawn(&templates[static_cast<std::size_t>(u - n + k)]->prefab, glm::vec3(0));
@@ -56,7 +56,7 @@ void NewPackPanel::OnClose() {
     if (engine::SceneObject* object = copy.Get()) GetRuntime().Destroy(*object);
   items.clear();
   engine::PreferenceStore& prefs = GetRuntime().Platform().Prefs();
-  if (DataController::Instance().Level() == kReviewLevel && !prefs.HasKey(kDoRateKey)) {
+  if (DataController::Instance(GetRuntime()).Level() == kReviewLevel && !prefs.HasKey(kDoRateKey)) {
     prefs.SetInt(kDoRateKey, 1);
     ReviewPrompt::Request(GetRuntime());
   }

@@ -10,30 +10,31 @@
 
 namespace brimlo {
 
-bool NextStagePanel::Stay() {
-  const DataController& data = DataController::Instance();
+bool NextStagePanel::Stay() const {
+  const DataController& data = DataController::Instance(GetRuntime());
   return data.Level() % kLevelChestEvery != 0 && data.Star() < kStarChestSize;
 }
 
 void NextStagePanel::Init() {
   PanelController::Init();
   // The level index has already moved on, so it is the number of the level just won.
-  if (txtLevel) txtLevel->SetText(fmt::format("Level {}", DataController::Instance().Level()));
+  if (txtLevel) txtLevel->SetText(fmt::format("Level {}", DataController::Instance(GetRuntime()).Level()));
   const bool stay = Stay();
   if (btnHome) btnHome->SetActive(stay);
   if (btnNext) {
     engine::Transform& next = btnNext->GetTransform();
     next.SetLocalPosition({stay ? kNextBesideHome : 0.0f, next.LocalPosition().y, 0.0f});
   }
-  MainMenuController::Instance().SetStarClaimToChest(GameplayController::Instance().currentStarBonus);
+  MainMenuController::Instance(GetRuntime())
+      .SetStarClaimToChest(GameplayController::Instance(GetRuntime()).currentStarBonus);
 }
 
 void NextStagePanel::OnNext() {
   if (Stay()) {
-    MainMenuController::Instance().OnRetry();
+    MainMenuController::Instance(GetRuntime()).OnRetry();
     return;
   }
-  GameplayController::Instance().OnMainMenu();
+  GameplayController::Instance(GetRuntime()).OnMainMenu();
   OnClose();
 }
 

@@ -25,7 +25,7 @@ class NextStagePanel : public PanelController {
   void Init() override;
   void OnNext();
   // Whether no chest is ready, so that the player goes on to the next level.
-  static bool Stay();
+  bool Stay() const;
 };
 
 }  // namespace brimlo

@@ -90,8 +90,8 @@ engine::Routine NoVideoNote::IFade() {
   Hide();
 }
 
-bool RewardVideoReadyOrNote(engine::Button* control) {
-  if (AdsController::Instance().IsRewardVideoAdsReady()) return true;
+bool RewardVideoReadyOrNote(engine::Runtime& runtime, engine::Button* control) {
+  if (AdsController::Instance(runtime).IsRewardVideoAdsReady()) return true;
   if (control)
     NoVideoNote::ShowOn(*control);
   else

@@ -38,8 +38,8 @@ class NoVideoNote : public engine::Component {
   engine::RoutineHandle CFade;
 };
 
-// Whether a rewarded video can be shown now; when none can, the note shows under `control` (when
-// there is one) and the press that asked should change nothing else.
-bool RewardVideoReadyOrNote(engine::Button* control);
+// Whether the runtime's ads can show a rewarded video now; when none can, the note shows under `control`
+// (when there is one) and the press that asked should change nothing else.
+bool RewardVideoReadyOrNote(engine::Runtime& runtime, engine::Button* control);
 
 }  // namespace brimlo

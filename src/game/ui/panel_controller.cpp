@@ -12,7 +12,7 @@ void PanelController::OnOpen(PanelController* reOpen) {
   force = false;
   // Its queue steps run inside this call: if it was the showing panel, the queue has moved on.
   if (reOpen) reOpen->OnClose();
-  MainMenuController& menu = MainMenuController::Instance();
+  MainMenuController& menu = MainMenuController::Instance(GetRuntime());
   // Showing or waiting already (a tab pressed twice): it takes its one turn.
   if (menu.currentPanel == this || menu.Waits(*this)) return;
   menu.queuePanelsToOpen.push_back(engine::RefTo(this));
@@ -67,11 +67,11 @@ void PanelController::OnDisable() {
 bool PanelController::HandsQueueOn() const {
   // Forced over itself while it showed in turn (a shop tab, then a purchase short of gold), or
   // given its turn after being forced: it still holds the queue's place.
-  return !force || MainMenuController::Instance().currentPanel == this;
+  return !force || MainMenuController::Instance(GetRuntime()).currentPanel == this;
 }
 
 void PanelController::ReleaseQueue() {
-  MainMenuController& menu = MainMenuController::Instance();
+  MainMenuController& menu = MainMenuController::Instance(GetRuntime());
   if (PanelController* again = reOpenPanel.Get()) again->OnOpen();
   if (menu.currentPanel == this) menu.currentPanel.Reset();
   menu.PopPanel();

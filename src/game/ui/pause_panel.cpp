@@ -6,7 +6,8 @@ namespace brimlo {
 
 void PausePanel::OnRetry() {
   OnClose();
-  if (PanelController* select = MainMenuController::Instance().selectBoosterPanel.Get()) select->OnOpen();
+  if (PanelController* select = MainMenuController::Instance(GetRuntime()).selectBoosterPanel.Get())
+    select->OnOpen();
 }
 
 }  // namespace brimlo

@@ -14,7 +14,7 @@ int RescuePanel::Today() const {
 }
 
 bool RescuePanel::UsedToday() const {
-  return DailyDay(DataController::Instance().GetPlayerData()) == Today();
+  return DailyDay(DataController::Instance(GetRuntime()).GetPlayerData()) == Today();
 }
 
 void RescuePanel::Init() {
@@ -26,11 +26,11 @@ void RescuePanel::Init() {
 }
 
 void RescuePanel::OnAction() {
-  DataController& data = DataController::Instance();
+  DataController& data = DataController::Instance(GetRuntime());
   const bool used = UsedToday();
   if (used && data.Gold() < kPrice) {
     // The offer stays current under the shop; with coins bought the player can continue.
-    if (PanelController* shop = MainMenuController::Instance().shopPanel.Get())
+    if (PanelController* shop = MainMenuController::Instance(GetRuntime()).shopPanel.Get())
       shop->OnOpenForce();
     else
       engine::log::Warning("No shop panel in the scene");
@@ -45,7 +45,7 @@ void RescuePanel::OnAction() {
 
 void RescuePanel::OnCloseNoAction() {
   OnClose();
-  if (PanelController* fail = MainMenuController::Instance().failPanel.Get()) fail->OnOpen();
+  if (PanelController* fail = MainMenuController::Instance(GetRuntime()).failPanel.Get()) fail->OnOpen();
 }
 
 int32_t& OutOfBoxPanel::DailyDay(PlayerData& player) const {
@@ -54,7 +54,7 @@ int32_t& OutOfBoxPanel::DailyDay(PlayerData& player) const {
 
 void OutOfBoxPanel::Continue() {
   OnClose();
-  GameplayController::Instance().OnClearBoxes();
+  GameplayController::Instance(GetRuntime()).OnClearBoxes();
 }
 
 int32_t& OutOfTimePanel::DailyDay(PlayerData& player) const {
@@ -62,7 +62,7 @@ int32_t& OutOfTimePanel::DailyDay(PlayerData& player) const {
 }
 
 void OutOfTimePanel::Continue() {
-  GameplayController::Instance().OnAddMoreTime();
+  GameplayController::Instance(GetRuntime()).OnAddMoreTime();
   OnClose();
 }
 

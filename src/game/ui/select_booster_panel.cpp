@@ -21,12 +21,12 @@ void SelectBoosterPanel::Init() {
   PanelController::Init();
   if (rt) rt->SetSizeDelta({kWidth, kHeight});
   if (ufoRush) ufoRush->SetActive(false);
-  const DataController& data = DataController::Instance();
+  const DataController& data = DataController::Instance(GetRuntime());
   if (txtLevel) txtLevel->SetText(fmt::format("Level {}", data.Level() + 1));
   const int ufo = data.UfoCount();
   if (txtUfo) txtUfo->SetText(fmt::format("{}/{}", ufo, kUfoMeterSize));
   if (prgUfo) prgUfo->fillAmount = std::clamp(static_cast<float>(ufo) / kUfoMeterSize, 0.0f, 1.0f);
-  GameplayController& gameplay = GameplayController::Instance();
+  GameplayController& gameplay = GameplayController::Instance(GetRuntime());
   gameplay.useMagnet = false;
   gameplay.useTime = false;
   if (btnPlay) btnPlay->interactable = true;
@@ -34,7 +34,7 @@ void SelectBoosterPanel::Init() {
 
 void SelectBoosterPanel::OnPlay() {
   if (btnPlay) btnPlay->interactable = false;
-  MainMenuController::Instance().OnPlay();
+  MainMenuController::Instance(GetRuntime()).OnPlay();
 }
 
 }  // namespace brimlo

@@ -47,27 +47,27 @@ void SettingPanel::Init() {
 }
 
 void SettingPanel::ChangeIconSound() {
-  ShowSwitch(btnSound, srSound, DataController::Instance().GetPlayerData().music);
+  ShowSwitch(btnSound, srSound, DataController::Instance(GetRuntime()).GetPlayerData().music);
 }
 
 void SettingPanel::ChangeIconVibrate() {
-  ShowSwitch(btnVibrate, srVibrate, DataController::Instance().GetPlayerData().vibrate);
+  ShowSwitch(btnVibrate, srVibrate, DataController::Instance(GetRuntime()).GetPlayerData().vibrate);
 }
 
 void SettingPanel::OnChangeSound() {
-  PlayerData& player = DataController::Instance().GetPlayerData();
+  PlayerData& player = DataController::Instance(GetRuntime()).GetPlayerData();
   player.music = !player.music;
-  DataController::Instance().RequestSave();
-  SoundController& sound = SoundController::Instance();
+  DataController::Instance(GetRuntime()).RequestSave();
+  SoundController& sound = SoundController::Instance(GetRuntime());
   sound.MuteSound(!player.music);
   sound.MuteBGM(!player.music);
   ChangeIconSound();
 }
 
 void SettingPanel::OnChangeVibrate() {
-  PlayerData& player = DataController::Instance().GetPlayerData();
+  PlayerData& player = DataController::Instance(GetRuntime()).GetPlayerData();
   player.vibrate = !player.vibrate;
-  DataController::Instance().RequestSave();
+  DataController::Instance(GetRuntime()).RequestSave();
   ChangeIconVibrate();
 }
 

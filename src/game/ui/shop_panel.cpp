@@ -40,7 +40,7 @@ const std::vector<int32_t>& BuiltInFreeCoins() {
 
 void ShopPanel::Init() {
   PanelController::Init();
-  SetText(txtCoin, Tools::FormatNum(DataController::Instance().Gold()));
+  SetText(txtCoin, Tools::FormatNum(DataController::Instance(GetRuntime()).Gold()));
   Check();
 }
 
@@ -52,11 +52,12 @@ const std::vector<int32_t>& ShopPanel::FreeCoinAmounts(const ShopConfigRemote& c
 }
 
 void ShopPanel::Check() {
-  const std::shared_ptr<const ShopConfigRemote> config = RemoteConfigController::Instance().shopConfig();
+  const std::shared_ptr<const ShopConfigRemote> config =
+      RemoteConfigController::Instance(GetRuntime()).shopConfig();
   coinWatch = config->watchCoin;
   SetText(txtCoinWatch, Tools::FormatNum(coinWatch));
 
-  PlayerData& player = DataController::Instance().GetPlayerData();
+  PlayerData& player = DataController::Instance(GetRuntime()).GetPlayerData();
   const std::vector<int32_t>& amounts = FreeCoinAmounts(*config);
   const auto count = static_cast<int32_t>(amounts.size());
   if (player.coinFreeQty != -1 && (player.coinFreeQty < 0 || player.coinFreeQty >= count)) {
@@ -82,7 +83,7 @@ void ShopPanel::Check() {
 }
 
 void ShopPanel::CheckWatch() {
-  PlayerData& player = DataController::Instance().GetPlayerData();
+  PlayerData& player = DataController::Instance(GetRuntime()).GetPlayerData();
   StartWatchCoinDay(player, Today());
   SetPressable(btnWatch, player.coinWatchCount < kWatchPerDay);
   if (player.coinWatchCount < kWatchPerDay)
@@ -120,7 +121,7 @@ engine::Routine ShopPanel::ICountdownWatch() {
 }
 
 void ShopPanel::OnClaimFree() {
-  DataController& data = DataController::Instance();
+  DataController& data = DataController::Instance(GetRuntime());
   PlayerData& player = data.GetPlayerData();
   player.coinFreeTimestamp =
       Tools::ConvertToUnixTime(GetRuntime().GetClock().Now().AddSeconds(kFreeCoinWaitSeconds));
@@ -128,33 +129,34 @@ void ShopPanel::OnClaimFree() {
   EarnCoins(0, coinFree);
   player.coinFreeQty = -1;
   Check();
-  Tracking::TrackLevel(Analytics::EVENT_GET_FREE_COIN);
+  Tracking::TrackLevel(GetRuntime(), Analytics::EVENT_GET_FREE_COIN);
   if (MenuCoins* menu = MenuCoins::Find(GetRuntime()))
     if (engine::SceneObject* badge = menu->NotiShop()) badge->SetActive(false);
-  StartRoutine(
-      Tools::IDelay(kInterstitialDelaySeconds, [] { AdsController::Instance().ShowInterstitial(0); }));
+  StartRoutine(Tools::IDelay(kInterstitialDelaySeconds, [&runtime = GetRuntime()] {
+    AdsController::Instance(runtime).ShowInterstitial(0);
+  }));
 }
 
 void ShopPanel::OnWatch() {
-  if (!RewardVideoReadyOrNote(btnWatch.Get())) return;
+  if (!RewardVideoReadyOrNote(GetRuntime(), btnWatch.Get())) return;
   // A reward may come after the video closes; it is paid only to a shop still there.
-  AdsController::Instance().ShowVideoReward([self = engine::RefTo(this)] {
+  AdsController::Instance(GetRuntime()).ShowVideoReward([self = engine::RefTo(this)] {
     if (ShopPanel* shop = self.Get()) shop->OnWatchReward();
   });
 }
 
 void ShopPanel::OnWatchReward() {
-  DataController& data = DataController::Instance();
+  DataController& data = DataController::Instance(GetRuntime());
   PlayerData& player = data.GetPlayerData();
   CountWatchCoinVideo(player, Today());
   data.EarnGold(coinWatch);
   EarnCoins(1, coinWatch);
-  Tracking::TrackLevel(Analytics::EVENT_WATCH_VIDEO, Analytics::SOURCE_GET_COIN_SHOP);
+  Tracking::TrackLevel(GetRuntime(), Analytics::EVENT_WATCH_VIDEO, Analytics::SOURCE_GET_COIN_SHOP);
   CheckWatch();
 }
 
 void ShopPanel::EarnCoins(std::size_t from, int32_t amount) {
-  const int32_t gold = DataController::Instance().Gold();
+  const int32_t gold = DataController::Instance(GetRuntime()).Gold();
   engine::SceneObject* start = from < itemCoins.size() ? itemCoins[from].Get() : nullptr;
   const glm::vec3 parent = start ? start->GetTransform().Position() : glm::vec3(0.0f);
   const glm::vec3 target = iconCoin ? iconCoin->GetTransform().Position() : glm::vec3(0.0f);
@@ -164,7 +166,7 @@ void ShopPanel::EarnCoins(std::size_t from, int32_t amount) {
 double ShopPanel::RemainingFree() const {
   // The stored moment was made from local time, so the two compare as local clock readings.
   const double stored =
-      Tools::ConvertFromUnixTime(DataController::Instance().GetPlayerData().coinFreeTimestamp)
+      Tools::ConvertFromUnixTime(DataController::Instance(GetRuntime()).GetPlayerData().coinFreeTimestamp)
           .SecondsSince2000();
   return stored - GetRuntime().GetClock().Now().SecondsSince2000();
 }

@@ -134,7 +134,7 @@ TEST_F(AdScreensTest, GameTimeAndTheLevelsClockStandStillWhileAnAdIsUpAndTheScal
 }
 
 TEST_F(AdScreensTest, MusicAndEffectsPauseWhileAnAdIsUpAndGoOnWhereTheyStoodKeepingThePlayersMute) {
-  SoundController& sound = SoundController::Instance();
+  SoundController& sound = SoundController::Instance(*f.runtime);
   for (bool muted : {false, true}) {
     sound.MuteSound(muted);
     sound.MuteBGM(muted);

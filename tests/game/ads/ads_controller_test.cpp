@@ -206,13 +206,13 @@ TEST(AdsControllerInstance, TheFirstStaysAcrossSceneLoadsAndALaterCopyRemovesIts
   AdsController& first = f.Ads();
   f.RunTo(4);
   ASSERT_EQ(f.runtime->ActiveScene(), "Gameplay");
-  EXPECT_EQ(&AdsController::Instance(), &first) << "survives the load of the gameplay scene";
+  EXPECT_EQ(&AdsController::Instance(*f.runtime), &first) << "survives the load of the gameplay scene";
   engine::SceneObject& copy = f.runtime->CreateObject("AdsController copy");
   copy.AddComponent<AdsController>();
   f.runtime->CreateObject("Provider", &copy).AddComponent<testing::FakeAdsProvider>();
   f.Frames(1);
   EXPECT_EQ(f.runtime->FindObject("AdsController copy"), nullptr);
-  EXPECT_EQ(&AdsController::Instance(), &first);
+  EXPECT_EQ(&AdsController::Instance(*f.runtime), &first);
   f.providers[0]->interstitialReady = true;
   f.RunTo(91);
   first.ShowInterstitial(0);

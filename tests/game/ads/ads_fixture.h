@@ -41,7 +41,7 @@ struct AdsFixture : GameFixture {
     Frames(1);
   }
 
-  AdsController& Ads() { return AdsController::Instance(); }
+  AdsController& Ads() { return AdsController::Instance(*runtime); }
   double Now() const { return runtime->Time().time; }
   // Runs frames of 1/60 s until game time reaches `seconds`.
   void RunTo(double seconds) {

@@ -33,16 +33,16 @@ TEST(BannerLayout, ABannerThatLoadsDuringALevelShowsAtOnceAndTheBoxAndTrayMakeRo
   const float slotY = gameplay.itemContainers[0]->GetTransform().Position().y;
   const float depthScale = gameplay.boxOfColliders->GetTransform().LocalScale().z;
 
-  AdsController::Instance().LoadBanner();
+  AdsController::Instance(*f.runtime).LoadBanner();
   ASSERT_TRUE(driver.FramesUntil([&] { return f.presenter.BannerShown(); }, 90));
   EXPECT_TRUE(gameplay.InPlay()) << "the level plays on";
-  EXPECT_TRUE(AdsController::Instance().BannerShowed());
+  EXPECT_TRUE(AdsController::Instance(*f.runtime).BannerShowed());
   const float free = height - FakeAdPresenter::kBannerHeight;
   EXPECT_LT(slotY, free);
   EXPECT_FLOAT_EQ(gameplay.boxOfColliders->GetTransform().LocalScale().z, depthScale * free / height);
   EXPECT_LT(BoxBottomOnScreen(gameplay), free);
 
-  AdsController::Instance().HideBanner();
+  AdsController::Instance(*f.runtime).HideBanner();
   EXPECT_FLOAT_EQ(gameplay.boxOfColliders->GetTransform().LocalScale().z, depthScale);
 }
 

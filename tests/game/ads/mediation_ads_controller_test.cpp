@@ -42,8 +42,8 @@ TEST(MediationAdsController, IsTheAdsControllersFirstSource) {
   ASSERT_NE(f.AdNetworkFixture::Adapter(), nullptr);
   EXPECT_TRUE(f.Network().Initialised());
   EXPECT_EQ(f.Adapter().appKey(), "8d41c2f7a");
-  EXPECT_TRUE(AdsController::Instance().IsRewardVideoAdsReady());
-  AdsController::Instance().ShowVideoReward(f.Note("reward"));
+  EXPECT_TRUE(AdsController::Instance(*f.runtime).IsRewardVideoAdsReady());
+  AdsController::Instance(*f.runtime).ShowVideoReward(f.Note("reward"));
   EXPECT_EQ(f.presenter.videosShown, 1);
 }
 
@@ -113,30 +113,30 @@ TEST(MediationAdsController, LoadingARewardedVideoIsRefusedWithALogLine) {
 TEST(MediationAdsController, ABannerLoadIsAskedForOnceWhileOneIsPendingAndShowsWhenLoaded) {
   Mediation f(R"({"adsLatencySeconds": 0.5})");
   engine::log::Capture log;
-  AdsController::Instance().LoadBanner();
-  AdsController::Instance().LoadBanner();
+  AdsController::Instance(*f.runtime).LoadBanner();
+  AdsController::Instance(*f.runtime).LoadBanner();
   EXPECT_EQ(CountLines(log, "Load banner"), 1);
   f.Seconds(0.6);
   EXPECT_TRUE(f.presenter.BannerShown());
-  EXPECT_TRUE(AdsController::Instance().BannerShowed());
+  EXPECT_TRUE(AdsController::Instance(*f.runtime).BannerShowed());
   EXPECT_EQ(CountLines(log, "Banner Loaded"), 1);
   EXPECT_EQ(GameplayController::Existing(), nullptr) << "showing the banner makes no level controller";
-  AdsController::Instance().LoadBanner();
+  AdsController::Instance(*f.runtime).LoadBanner();
   EXPECT_EQ(CountLines(log, "Load banner"), 2) << "a new load once the last one is over";
-  AdsController::Instance().HideBanner();
+  AdsController::Instance(*f.runtime).HideBanner();
   EXPECT_FALSE(f.presenter.BannerShown());
-  EXPECT_FALSE(AdsController::Instance().BannerShowed());
+  EXPECT_FALSE(AdsController::Instance(*f.runtime).BannerShowed());
 }
 
 TEST(MediationAdsController, AFailedBannerLoadIsLoggedWithItsError) {
   Mediation f(R"({"adsFillRate": 0.0, "adsLatencySeconds": 0.0})");
   engine::log::Capture log;
-  AdsController::Instance().LoadBanner();
+  AdsController::Instance(*f.runtime).LoadBanner();
   f.Frames(2);
   EXPECT_TRUE(log.Contains(
       R"(Banner load failed: no banner to fill {"code":509,"description":"no banner to fill"})"));
-  EXPECT_FALSE(AdsController::Instance().BannerShowed());
-  AdsController::Instance().LoadBanner();
+  EXPECT_FALSE(AdsController::Instance(*f.runtime).BannerShowed());
+  AdsController::Instance(*f.runtime).LoadBanner();
   EXPECT_EQ(CountLines(log, "Load banner"), 2);
 }
 
@@ -169,7 +169,7 @@ TEST(MediationAdsController, AdsNoneMakesNoNetworkAndNoSource) {
   f.Frames(60);
   EXPECT_EQ(f.Adapter(), nullptr);
   EXPECT_EQ(f.runtime->ExistingModule<SimulatedAdNetwork>(), nullptr);
-  EXPECT_FALSE(AdsController::Instance().IsRewardVideoAdsReady());
+  EXPECT_FALSE(AdsController::Instance(*f.runtime).IsRewardVideoAdsReady());
 }
 
 TEST(MediationAdsController, AnUnknownAdsValueIsWarnedAboutAndSimulated) {

@@ -36,7 +36,7 @@ TEST(AutoPlayerMenu, ClaimsTheFreeCoinsAgainOnItsNextVisitOnceThreeHoursHavePass
   for (int frame = 0; frame < 60 * 60 * 10 && !f.runtime->QuitRequested(); ++frame) {
     f.Frames(1);
     if (!clockMoved && player.Report(0)["freeCoins"].size() == 1 &&
-        !MainMenuController::Instance().MainMenuShown()) {
+        !MainMenuController::Instance(*f.runtime).MainMenuShown()) {
       f.clock->Advance(kThreeHours);
       clockMoved = true;
     }
@@ -58,8 +58,8 @@ TEST(AutoPlayerMenu, ClaimsTheFreeCoinsAgainOnItsNextVisitOnceThreeHoursHavePass
   int gold = claims[0]["gold"].get<int>() + claims[1]["gold"].get<int>();
   for (const auto& chest : chests) gold += chest["gold"].get<int>();
   for (const auto& ad : report["ads"]) gold += ad["reward"].value("gold", 0);
-  EXPECT_EQ(DataController::Instance().GetPlayerData().gold, gold);
-  const PlayerData& now = DataController::Instance().GetPlayerData();
+  EXPECT_EQ(DataController::Instance(*f.runtime).GetPlayerData().gold, gold);
+  const PlayerData& now = DataController::Instance(*f.runtime).GetPlayerData();
   EXPECT_DOUBLE_EQ(now.coinFreeTimestamp, Tools::ConvertToUnixTime(f.clock->Now().AddSeconds(kThreeHours)))
       << "the second claim starts the next wait";
 }

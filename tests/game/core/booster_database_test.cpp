@@ -22,10 +22,10 @@ TEST(BoosterDatabase, TheGameplaySceneGetsTheBuiltInCatalogueAfterTheSplash) {
   f.Frames(3 * 60 + 3);
   ASSERT_EQ(f.runtime->ActiveScene(), SceneNames::Gameplay);
   ASSERT_NE(f.runtime->FindObject("RemoteConfigController"), nullptr) << "it survives the scene load";
-  ASSERT_TRUE(f.FramesUntilSynchronised(RemoteConfigController::Instance()));
+  ASSERT_TRUE(f.FramesUntilSynchronised(RemoteConfigController::Instance(*f.runtime)));
   f.Frames(1);
 
-  const BoosterDatabase& db = BoosterDatabase::Instance();
+  const BoosterDatabase& db = BoosterDatabase::Instance(*f.runtime);
   const Booster* hint = db.GetBooster(2);
   ASSERT_NE(hint, nullptr);
   EXPECT_EQ(hint->name, "Hint");

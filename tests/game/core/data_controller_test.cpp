@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/platform/log.h"
+#include "game/ads/ads_controller.h"
 #include "game/core/constants.h"
 #include "game/core/scene_names.h"
 #include "game/game_setup.h"
@@ -26,7 +27,7 @@ using testing::GameFixture;
 DataController& StartUp(GameFixture& f) {
   InstallGame(*f.runtime);
   f.Frames(3 * 60 + 2);
-  return DataController::Instance();
+  return DataController::Instance(*f.runtime);
 }
 
 TEST(StartUp, SplashWaitsThreeGameSecondsThenLoadsAndOpensGameplay) {
@@ -34,9 +35,9 @@ TEST(StartUp, SplashWaitsThreeGameSecondsThenLoadsAndOpensGameplay) {
   InstallGame(*f.runtime);
   f.Frames(150);
   EXPECT_EQ(f.runtime->ActiveScene(), SceneNames::Splash);
-  EXPECT_FALSE(DataController::Instance().DataLoaded());
+  EXPECT_FALSE(DataController::Instance(*f.runtime).DataLoaded());
   f.Frames(32);
-  EXPECT_TRUE(DataController::Instance().DataLoaded());
+  EXPECT_TRUE(DataController::Instance(*f.runtime).DataLoaded());
   EXPECT_EQ(f.runtime->ActiveScene(), SceneNames::Gameplay);
   EXPECT_NE(f.runtime->FindObject("DataController"), nullptr) << "the controller survives the scene load";
 }
@@ -295,14 +296,37 @@ struct Probe : Torvik::Tools::Singleton<Probe> {};
 
 TEST(Singleton, InstanceFindsCreatesAndFollowsTheNewestInstance) {
   engine::Runtime runtime;
-  Probe& created = Probe::Instance();
+  Probe& created = Probe::Instance(runtime);
   EXPECT_EQ(created.Object().Name(), "Probe");
   Probe& second = runtime.CreateObject("later").AddComponent<Probe>();
-  EXPECT_EQ(&Probe::Instance(), &second);
+  EXPECT_EQ(&Probe::Instance(runtime), &second);
   EXPECT_TRUE(created.Object().ActiveSelf()) << "the first instance stays alive";
   runtime.Destroy(second.Object());
   runtime.Frame(1.0 / 60);
-  EXPECT_EQ(&Probe::Instance(), &created) << "a destroyed instance is replaced by one found in the scene";
+  EXPECT_EQ(&Probe::Instance(runtime), &created)
+      << "a destroyed instance is replaced by one found in the scene";
+}
+
+// Two games alive at once, as tests run them: each runtime is handed its own controllers, however the
+// lookups interleave, and the later game's ad controller does not give way to the earlier one's.
+TEST(Singleton, TwoLiveRuntimesEachGetTheirOwnControllers) {
+  GameFixture first, second;
+  StartUp(first).SetLevel(4);
+  StartUp(second).SetLevel(9);
+  for (int round = 0; round < 2; ++round) {
+    DataController& a = DataController::Instance(*first.runtime);
+    DataController& b = DataController::Instance(*second.runtime);
+    EXPECT_EQ(&a.GetRuntime(), first.runtime.get());
+    EXPECT_EQ(&b.GetRuntime(), second.runtime.get());
+    EXPECT_EQ(a.Level(), 4);
+    EXPECT_EQ(b.Level(), 9);
+  }
+  for (GameFixture* game : {&first, &second}) {
+    EXPECT_EQ(game->runtime->FindObjectsOfType<DataController>().size(), 1u) << "none made on the side";
+    const AdsController& ads = AdsController::Instance(*game->runtime);
+    EXPECT_EQ(&ads.GetRuntime(), game->runtime.get());
+    EXPECT_FALSE(ads.Object().Children().empty()) << "the splash's controller with its providers";
+  }
 }
 
 }  // namespace

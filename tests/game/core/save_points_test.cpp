@@ -46,8 +46,8 @@ TEST(SavePoints, AGameEndedAtTheStarClaimKeepsTheWonLevelsStarsAndPack) {
   f.Prefs().SetString(Constants::PP_PLAYER_DATA, engine::json::WriteRecord(record));
   InstallGame(*f.runtime);
   f.runtime->CreateObject("AutoPlayer").AddComponent<AutoPlayer>().levelsToPlay = 2;
-  ASSERT_TRUE(PlayUntil(f, [] { return Shows(MainMenuController::Instance().claimStarPanel); }));
-  const int earned = GameplayController::Instance().currentStarBonus;
+  ASSERT_TRUE(PlayUntil(f, [&f] { return Shows(MainMenuController::Instance(*f.runtime).claimStarPanel); }));
+  const int earned = GameplayController::Instance(*f.runtime).currentStarBonus;
   ASSERT_GT(earned, 0);
   f.Frames(1);
 
@@ -61,7 +61,7 @@ TEST(SavePoints, AGameEndedAtTheStarClaimKeepsTheWonLevelsStarsAndPack) {
   InstallGame(*f.runtime);
   auto& player = f.runtime->CreateObject("AutoPlayer").AddComponent<AutoPlayer>();
   player.levelsToPlay = 1;
-  PlayUntil(f, [] { return false; });
+  PlayUntil(f, [&f] { return false; });
   ASSERT_TRUE(f.runtime->QuitRequested());
   ASSERT_EQ(player.Records().size(), 1u);
   EXPECT_EQ(player.Records()[0].index, 10);
@@ -75,7 +75,7 @@ TEST(SavePoints, ASettingIsStoredAtTheEndOfItsFrame) {
   testing::GameFixture f;
   InstallGame(*f.runtime);
   f.Frames(static_cast<int>(DataController::kSplashSeconds * 60) + 10);
-  ASSERT_TRUE(DataController::Instance().DataLoaded());
+  ASSERT_TRUE(DataController::Instance(*f.runtime).DataLoaded());
   EXPECT_FALSE(f.Prefs().HasKey(Constants::PP_PLAYER_DATA)) << "nothing to store yet";
   auto* settings = f.runtime->FindObjectOfType<SettingPanel>(true);
   ASSERT_NE(settings, nullptr);

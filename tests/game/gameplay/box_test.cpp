@@ -196,7 +196,7 @@ TEST_F(BoxTest, ARecordWhoseKindsDoNotFillTheLevelDrawsFromAWiderWindowOfTheCata
   const int catalogue = static_cast<int>(play.Items().itemTemplates.size());
   for (const int unlocked : {10, 0, catalogue + 40}) {
     SCOPED_TRACE(unlocked);
-    DataController::Instance().GetPlayerData().objectUnlocked = unlocked;
+    DataController::Instance(*f.runtime).GetPlayerData().objectUnlocked = unlocked;
     engine::log::Capture log;
     Begin(2);
     std::map<int, int> perKind;
@@ -214,7 +214,7 @@ TEST_F(BoxTest, ALevelTheCatalogueCannotFillIsRefusedBeforeAnyBoosterIsSpent) {
   GameplayController& gameplay = play.Gameplay();
   int started = 0;
   gameplay.LevelStarted.Add([&] { ++started; });
-  PlayerData& player = DataController::Instance().GetPlayerData();
+  PlayerData& player = DataController::Instance(*f.runtime).GetPlayerData();
   player.AddBooster(0, 1);
   gameplay.useMagnet = true;
   play.Items().itemTemplates.resize(5);  // fourteen sets asked of five kinds
@@ -226,7 +226,7 @@ TEST_F(BoxTest, ALevelTheCatalogueCannotFillIsRefusedBeforeAnyBoosterIsSpent) {
   EXPECT_TRUE(gameplay.EndGame);
   EXPECT_EQ(started, 0);
   EXPECT_FALSE(gameplay.gameplay->ActiveSelf()) << "back in the menu";
-  EXPECT_TRUE(MainMenuController::Instance().MainMenuShown());
+  EXPECT_TRUE(MainMenuController::Instance(*f.runtime).MainMenuShown());
   EXPECT_TRUE(log.Contains("cannot be drawn"));
   gameplay.useMagnet = false;
 }

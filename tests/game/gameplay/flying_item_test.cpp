@@ -34,7 +34,8 @@ TEST(FlyingItem, StarsHopAndLandOnTheirTargetAtEveryFrameTime) {
     // Ten stars at once, as a combo of ten pays them.
     std::vector<Flight> flights(10);
     for (Flight& flight : flights) {
-      FlyingItem::Init(&EffectTemplates::FlyStar(), &anchor, kTarget, [&flight] { ++flight.arrivals; });
+      FlyingItem::Init(runtime, &EffectTemplates::FlyStar(), &anchor, kTarget,
+                       [&flight] { ++flight.arrivals; });
       flight.flying = holder.Children().back()->GetComponent<FlyingItem>();
       ASSERT_NE(flight.flying, nullptr);
     }
@@ -69,7 +70,7 @@ TEST(FlyingItem, AStarUnderAHiddenHolderLandsAtOnce) {
   engine::SceneObject& anchor = runtime.CreateObject("SpawnStar", &area);
   holder.SetActive(false);
   int arrivals = 0;
-  FlyingItem::Init(&EffectTemplates::FlyStar(), &anchor, kTarget, [&arrivals] { ++arrivals; });
+  FlyingItem::Init(runtime, &EffectTemplates::FlyStar(), &anchor, kTarget, [&arrivals] { ++arrivals; });
   EXPECT_EQ(arrivals, 1);
   for (int frame = 0; frame < 120; ++frame) runtime.Frame(1.0 / 60);
   EXPECT_EQ(arrivals, 1) << "once";

@@ -139,7 +139,7 @@ TEST_F(LevelRules, AWinTurnsLeftOverTimeIntoStarsThenRaisesTheLevel) {
   EXPECT_TRUE(InOrder(seen, {"00:35", "00:05", "00:00"})) << ::testing::PrintToString(seen);
   EXPECT_EQ(G().currentStarBonus, before + 3);
   EXPECT_EQ(results, (std::vector<LevelResult>{LevelResult::Won}));
-  const PlayerData& player = DataController::Instance().GetPlayerData();
+  const PlayerData& player = DataController::Instance(*f.runtime).GetPlayerData();
   EXPECT_EQ(player.level, 4);
   EXPECT_EQ(player.ufoCount, 1);
   EXPECT_EQ(player.winCount, 0);
@@ -234,7 +234,7 @@ TEST_F(LevelRules, TheClearedItemsCanBeTappedAgainToWinTheLevel) {
 
 TEST_F(LevelRules, AMergeFlashReusedBeforeItsFirstUseTimesOutIsNotCutShort) {
   Begin(2);
-  auto& pool = Torvik::Tools::SmartPool::Instance();
+  auto& pool = Torvik::Tools::SmartPool::Instance(*f.runtime);
   CollectASet();  // the flash shows from the merge's frame on and times out 2 s later
   const auto flashes = f.runtime->FindObjectsOfType<Torvik::Tools::AutoDespawnParticle>();
   ASSERT_EQ(flashes.size(), 1u);
@@ -251,7 +251,7 @@ TEST_F(LevelRules, AMergeFlashReusedBeforeItsFirstUseTimesOutIsNotCutShort) {
 }
 
 TEST_F(LevelRules, TheMagnetTakesTenSetsOfAFourteenSetLevel) {
-  DataController::Instance().GetPlayerData().AddBooster(0, 2);
+  DataController::Instance(*f.runtime).GetPlayerData().AddBooster(0, 2);
   G().useMagnet = true;
   play.StartLevel(2);
   EXPECT_EQ(G().totalItemSpawn, 42);
@@ -259,14 +259,14 @@ TEST_F(LevelRules, TheMagnetTakesTenSetsOfAFourteenSetLevel) {
   EXPECT_EQ(G().totalItemSpawn, 12);
   EXPECT_EQ(G().totalItemClick, 12);
   EXPECT_FALSE(G().usingMagnet);
-  EXPECT_EQ(DataController::Instance().GetPlayerData().GetBoosterData(0).qty, 1);
+  EXPECT_EQ(DataController::Instance(*f.runtime).GetPlayerData().GetBoosterData(0).qty, 1);
   // The items it took went back to the pool and out of the box list.
   EXPECT_EQ(play.Items().itemArray.size(), 12u);
   ExpectEveryItemInOnePlace(*f.runtime, play);
 }
 
 TEST_F(LevelRules, TheMagnetInALevelOfThreeSetsTakesThemAllAndTheLevelEnds) {
-  PlayerData& player = DataController::Instance().GetPlayerData();
+  PlayerData& player = DataController::Instance(*f.runtime).GetPlayerData();
   player.level = 0;
   player.tutorialState = 1;  // the first level's size, dropped as later levels are
   G().useMagnet = true;
@@ -280,7 +280,7 @@ TEST_F(LevelRules, TheMagnetInALevelOfThreeSetsTakesThemAllAndTheLevelEnds) {
 }
 
 TEST_F(LevelRules, TheTimerAddsSixtySecondsOnePerFrameAfterItsIconLands) {
-  DataController::Instance().GetPlayerData().AddBooster(1, 1);
+  DataController::Instance(*f.runtime).GetPlayerData().AddBooster(1, 1);
   G().useTime = true;
   play.StartLevel(3);
   ASSERT_TRUE(play.FramesUntil([&] { return G().time > 360; }, 60 * 8));
@@ -293,7 +293,7 @@ TEST_F(LevelRules, TheTimerAddsSixtySecondsOnePerFrameAfterItsIconLands) {
   // The count-up ends at 420; the countdown then starts at once.
   EXPECT_EQ(*std::max_element(steps.begin(), steps.end()), 420);
   for (std::size_t i = 1; i + 1 < steps.size(); ++i) EXPECT_EQ(steps[i] - steps[i - 1], 1);
-  EXPECT_EQ(DataController::Instance().GetPlayerData().GetBoosterData(1).qty, 0);
+  EXPECT_EQ(DataController::Instance(*f.runtime).GetPlayerData().GetBoosterData(1).qty, 0);
   G().useTime = false;
 }
 
@@ -316,7 +316,7 @@ TEST_F(LevelRules, HintFinishesTheTraysFirstKindOrMovesAWholeSet) {
 
 TEST_F(LevelRules, EveryObjectMinthCollectionAsksForAnInterstitialFourSecondsLater) {
   // A controller whose one ad source always has an interstitial ready, in place of the splash one.
-  f.runtime->Destroy(AdsController::Instance().Object());
+  f.runtime->Destroy(AdsController::Instance(*f.runtime).Object());
   f.Frames(1);
   engine::SceneObject& ads = f.runtime->CreateObject("AdsController");
   ads.SetActive(false);

@@ -34,7 +34,7 @@ TEST(AutoReturn, DeActiveAfterDelayReturnsAfterGameTimeOnEveryActivation) {
   engine::Prefab spark{"Spark",
                        [](engine::SceneObject& o) { o.AddComponent<AutoDeActiveAfterDelay>().delay = 0.5f; }};
   engine::Runtime runtime;
-  SmartPool& pool = SmartPool::Instance();
+  SmartPool& pool = SmartPool::Instance(runtime);
   engine::SceneObject* instance = pool.Spawn(&spark, glm::vec3(0));
   EXPECT_EQ(FramesUntilHidden(runtime, *instance), 30);
   EXPECT_TRUE(Waiting(*pool.FindPool(&spark), *instance));
@@ -53,7 +53,7 @@ TEST(AutoReturn, DeActiveAfterDelayOnlyHidesASceneObject) {
   banner.AddComponent<AutoDeActiveAfterDelay>().delay = 0.25f;
   banner.SetActive(true);
   EXPECT_EQ(FramesUntilHidden(runtime, banner), 15);
-  EXPECT_EQ(SmartPool::Instance().Container().Children().size(), 0u);
+  EXPECT_EQ(SmartPool::Instance(runtime).Container().Children().size(), 0u);
 }
 
 struct AnimationCase {
@@ -81,7 +81,7 @@ TEST(AutoReturn, DespawnAfterFinishAnimationWaitsForTheState) {
                          art.AddComponent<engine::AnimationPlayer>().AddState("Burst", 0.25);
                        }};
     engine::Runtime runtime;
-    SmartPool& pool = SmartPool::Instance();
+    SmartPool& pool = SmartPool::Instance(runtime);
     engine::SceneObject* instance = pool.Spawn(&pop, glm::vec3(0));
     const auto* player = instance->GetComponentInChildren<engine::AnimationPlayer>();
     EXPECT_EQ(player->IsPlaying(), c.playOnAwake);
@@ -125,7 +125,7 @@ TEST(AutoReturn, ParticleComponentsActWhenTheEffectIsOver) {
                            watch.isGotParrent = c.isGotParrent;
                          }};
     engine::Runtime runtime;
-    SmartPool& pool = SmartPool::Instance();
+    SmartPool& pool = SmartPool::Instance(runtime);
     engine::SceneObject* root = pool.Spawn(&burst, glm::vec3(0));
     engine::SceneObject& fx = *root->FindChild("Fx");
     engine::SceneObject& target = c.isGotParrent ? *root : fx;

@@ -35,19 +35,19 @@ TEST(PersistentSingleton, TheFirstInstanceStaysAndLaterOnesDestroyThemselves) {
   Keeper& second = f.runtime.CreateObject("second").AddComponent<Keeper>();
   EXPECT_TRUE(first.TookTheSlot());
   EXPECT_FALSE(second.TookTheSlot());
-  EXPECT_EQ(&Keeper::Instance(), &first);
+  EXPECT_EQ(&Keeper::Instance(f.runtime), &first);
   f.LoadNext();
   EXPECT_NE(f.runtime.FindObject("first"), nullptr) << "survives the scene load";
   EXPECT_EQ(f.runtime.FindObject("second"), nullptr);
-  EXPECT_EQ(&Keeper::Instance(), &first);
+  EXPECT_EQ(&Keeper::Instance(f.runtime), &first);
 }
 
 TEST(PersistentSingleton, InstanceCreatesOneThatSurvivesSceneLoads) {
   SceneFixture f;
-  Keeper& created = Keeper::Instance();
+  Keeper& created = Keeper::Instance(f.runtime);
   EXPECT_TRUE(created.TookTheSlot());
   f.LoadNext();
-  EXPECT_EQ(&Keeper::Instance(), &created);
+  EXPECT_EQ(&Keeper::Instance(f.runtime), &created);
 }
 
 TEST(PersistentHumbleSingleton, TheNewestInstanceWins) {
@@ -56,12 +56,12 @@ TEST(PersistentHumbleSingleton, TheNewestInstanceWins) {
   RunFrames(f.runtime, 10);
   Newest& young = f.runtime.CreateObject("young").AddComponent<Newest>();
   EXPECT_FLOAT_EQ(young.InitializationTime, 10.0f / 60.0f);
-  EXPECT_EQ(&Newest::Instance(), &young) << "the slot moves on at once";
+  EXPECT_EQ(&Newest::Instance(f.runtime), &young) << "the slot moves on at once";
   EXPECT_TRUE(old.Object().DestroyPending());
   f.LoadNext();
   EXPECT_EQ(f.runtime.FindObject("old"), nullptr);
   EXPECT_NE(f.runtime.FindObject("young"), nullptr) << "survives the scene load";
-  EXPECT_EQ(&Newest::Instance(), &young);
+  EXPECT_EQ(&Newest::Instance(f.runtime), &young);
 }
 
 TEST(PersistentHumbleSingleton, InstancesOfTheSameMomentBothStay) {
@@ -71,7 +71,7 @@ TEST(PersistentHumbleSingleton, InstancesOfTheSameMomentBothStay) {
   RunFrames(f.runtime, 1);
   EXPECT_NE(f.runtime.FindObject("a"), nullptr);
   EXPECT_NE(f.runtime.FindObject("b"), nullptr);
-  EXPECT_EQ(&Newest::Instance(), &a) << "a later one takes only an empty slot";
+  EXPECT_EQ(&Newest::Instance(f.runtime), &a) << "a later one takes only an empty slot";
 }
 
 }  // namespace

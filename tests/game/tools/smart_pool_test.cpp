@@ -25,7 +25,7 @@ struct SpawnNotes : engine::Component, ISpawnable {
 struct PoolFixture {
   engine::Prefab box{"Box", [](engine::SceneObject& o) { o.AddComponent<SpawnNotes>(); }};
   engine::Runtime runtime;
-  SmartPool& pool = SmartPool::Instance();
+  SmartPool& pool = SmartPool::Instance(runtime);
 
   engine::SceneObject& Spawn() { return *pool.Spawn(&box, glm::vec3(0)); }
   const Pool& BoxPool() const { return *pool.FindPool(&box); }
@@ -139,7 +139,7 @@ TEST(SmartPool, AnInstanceOfAnEndedPoolIsOnlyHidden) {
   engine::SceneObject& a = f.Spawn();
   f.runtime.Destroy(f.pool.Container());
   RunFrames(f.runtime, 1);
-  SmartPool& next = SmartPool::Instance();
+  SmartPool& next = SmartPool::Instance(f.runtime);
   next.Despawn(a);
   EXPECT_FALSE(a.ActiveSelf());
   EXPECT_EQ(a.Parent(), nullptr);

@@ -188,8 +188,8 @@ TEST_F(BoosterPanels, AVideoGivesOneUseAtOnceWithoutChangingTheQuantity) {
   ASSERT_TRUE(ui.Press("btnShuffle"));
   Frames(kCloseFrames);
   ASSERT_TRUE(ui.Press("BuyBoosterPanel/Window/btns/btnWatch"));
-  const float spawnHeight = ItemController::Instance().spawnPoint->GetTransform().Position().y;
-  for (const ItemTouch* item : ItemController::Instance().itemArray)
+  const float spawnHeight = ItemController::Instance(*f.runtime).spawnPoint->GetTransform().Position().y;
+  for (const ItemTouch* item : ItemController::Instance(*f.runtime).itemArray)
     EXPECT_NEAR(item->GetTransform().Position().y, spawnHeight, 0.5f) << "shuffled into the air";
   EXPECT_EQ(Qty(3), 0);
   Frames(kCloseFrames);

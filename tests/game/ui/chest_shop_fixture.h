@@ -54,7 +54,7 @@ struct ChestShopScene {
     runtime.RegisterScene(SceneNames::Gameplay, [this](engine::Runtime& rt) { Build(rt); });
     runtime.LoadScene(SceneNames::Splash);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!(content && RemoteConfigController::Instance().Synchronised())) {
+    while (!(content && RemoteConfigController::Instance(runtime).Synchronised())) {
       if (std::chrono::steady_clock::now() > deadline) {
         ADD_FAILURE() << "the gameplay scene or the remote configuration never came";
         break;
@@ -102,7 +102,7 @@ struct ChestShopScene {
     content.emplace(BuildChestShopContent(rt, *menuScreen, canvas.Object(), *menu));
   }
 
-  PlayerData& Player() { return DataController::Instance().GetPlayerData(); }
+  PlayerData& Player() { return DataController::Instance(runtime).GetPlayerData(); }
   // Frames of 1/60 s; the wall clock moves with them.
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {

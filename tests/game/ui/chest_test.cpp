@@ -82,7 +82,7 @@ TEST(Chests, OpeningTheLevelChestCreditsAtOnceRevealsAfterASecondAndPaysOutAfter
   s.ads->interstitialReady = true;
   s.Player().level = 5;
   s.Player().winCount = 5;
-  DataController::Instance().SetGold(40);
+  DataController::Instance(s.runtime).SetGold(40);
   s.ShowMenuAgain();
 
   ASSERT_TRUE(s.driver.Press("btnLevelChest"));
@@ -150,7 +150,7 @@ TEST(Chests, OpeningTheStarChestClearsEveryStarAndGivesTheSecondBooster) {
   s.Player().star = 1036;
   s.ShowMenuAgain();
   int starChanges = 0;
-  DataController::Instance().OnStarChange.Add([&] { ++starChanges; });
+  DataController::Instance(s.runtime).OnStarChange.Add([&] { ++starChanges; });
 
   ASSERT_TRUE(s.driver.Press("btnStarChest"));
   ChestPanel& panel = s.Chest();
@@ -243,7 +243,7 @@ TEST(Chests, TheLargestAcceptedRewardLeavesTheGoldRight) {
     ChestShopScene s(kMillionCoins);
     s.Player().level = 5;
     s.Player().winCount = 5;
-    DataController::Instance().SetGold(before);
+    DataController::Instance(s.runtime).SetGold(before);
     s.ShowMenuAgain();
     ASSERT_TRUE(s.driver.Press("btnLevelChest"));
     EXPECT_EQ(s.Chest().coin, 1'000'000);

@@ -41,7 +41,7 @@ TEST_F(LevelEndPanels, WinningTheFifthLevelShowsTheClaimThenTheNewPackThenTheNex
   Frames(kCloseFrames);
   ASSERT_TRUE(ui.Press("NextStagePanel/Window/btnNext"));
   EXPECT_FALSE(LevelScreenShows()) << "the level is torn down for the menu";
-  EXPECT_TRUE(ItemController::Instance().hideScreen->ActiveSelf());
+  EXPECT_TRUE(ItemController::Instance(*f.runtime).hideScreen->ActiveSelf());
   EXPECT_EQ(Current(), nullptr);
   Frames(kCloseFrames);
   EXPECT_TRUE(Showing().empty()) << ::testing::PrintToString(Showing());

@@ -159,7 +159,7 @@ TEST(MainMenuStart, CanvasesMatchTheWidthUpTo9By16AndTheHeightOnWiderScreens) {
     testing::GameFixture f;
     f.runtime->Module<engine::Screen>().SetSize(screen.x, screen.y);
     testing::GameplayDriver(f).StartUp();
-    const MainMenuController& menu = MainMenuController::Instance();
+    const MainMenuController& menu = MainMenuController::Instance(*f.runtime);
     EXPECT_EQ(menu.canvasScaler->matchWidthOrHeight, match) << screen.x << " x " << screen.y;
     EXPECT_EQ(menu.canvasScaler2->matchWidthOrHeight, match);
   }

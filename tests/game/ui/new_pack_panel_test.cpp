@@ -16,12 +16,14 @@ using testing::PanelsFixture;
 
 struct NewPack : PanelsFixture {
   NewPackPanel& Pack() const { return *dynamic_cast<NewPackPanel*>(Menu().newPackPanel.Get()); }
-  int Catalogue() const { return static_cast<int>(ItemController::Instance().itemTemplates.size()); }
+  int Catalogue() const {
+    return static_cast<int>(ItemController::Instance(*f.runtime).itemTemplates.size());
+  }
   // Unlocks and shows the pack of the level that made the index `level`, as the level-up does.
   void OpenAt(int level) {
     Player().level = level;
-    G().newKinds = UnlockedKinds::UnlockPack(Player(), level, *RemoteConfigController::Instance().levelData(),
-                                             Catalogue());
+    G().newKinds = UnlockedKinds::UnlockPack(
+        Player(), level, *RemoteConfigController::Instance(*f.runtime).levelData(), Catalogue());
     Menu().OnOpenNewPack();
     Frames(kCloseFrames);
   }
@@ -35,7 +37,7 @@ TEST_F(NewPack, ThePackShowsTheNextKindsSpinningAndUnlocksThem) {
   OpenAt(2);
   ASSERT_EQ(Pack().items.size(), 8u);
   EXPECT_EQ(Player().objectUnlocked, 38);
-  const auto& templates = ItemController::Instance().itemTemplates;
+  const auto& templates = ItemController::Instance(*f.runtime).itemTemplates;
   for (std::size_t k = 0; k < Pack().items.size(); ++k) {
     engine::SceneObject& copy = *Pack().items[k];
     const auto* item = copy.GetComponent<ItemTouch>();

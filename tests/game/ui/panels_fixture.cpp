@@ -7,7 +7,7 @@ namespace brimlo::testing {
 void PanelsFixture::SetUp() {
   play.StartUp();
   // An ad controller whose one source the test controls, in place of the splash scene's.
-  f.runtime->Destroy(AdsController::Instance().Object());
+  f.runtime->Destroy(AdsController::Instance(*f.runtime).Object());
   Frames(1);
   engine::SceneObject& controller = f.runtime->CreateObject("AdsController");
   controller.SetActive(false);

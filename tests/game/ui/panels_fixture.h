@@ -26,9 +26,9 @@ struct PanelsFixture : ::testing::Test {
 
   void SetUp() override;
 
-  MainMenuController& Menu() const { return MainMenuController::Instance(); }
-  GameplayController& G() const { return GameplayController::Instance(); }
-  DataController& Data() const { return DataController::Instance(); }
+  MainMenuController& Menu() const { return MainMenuController::Instance(*f.runtime); }
+  GameplayController& G() const { return GameplayController::Instance(*f.runtime); }
+  DataController& Data() const { return DataController::Instance(*f.runtime); }
   PlayerData& Player() const { return Data().GetPlayerData(); }
 
   // Whether the panel's object is visible in the scene (its canvas showing too).

@@ -54,10 +54,10 @@ struct LevelScreen {
     InstallLooks(*f.runtime);
     play.StartUp();
     if (!tutorial) {
-      DataController::Instance().SetLevel(20);
-      DataController::Instance().GetPlayerData().tutorialState = 1;
+      DataController::Instance(*f.runtime).SetLevel(20);
+      DataController::Instance(*f.runtime).GetPlayerData().tutorialState = 1;
     }
-    MainMenuController::Instance().OnPlay();
+    MainMenuController::Instance(*f.runtime).OnPlay();
   }
   std::pair<glm::vec3, glm::vec3> WorldBox(const engine::SceneObject& object) const {
     const auto* renderer = object.GetComponent<engine::MeshRenderer>();
@@ -77,7 +77,7 @@ struct LevelScreen {
   // The smallest screen rect around the object's mesh as the camera sees it.
   ScreenRect Outline(const engine::SceneObject& object) const {
     const auto [lo, hi] = WorldBox(object);
-    const engine::Camera& camera = *GameplayController::Instance().mainCamera;
+    const engine::Camera& camera = *GameplayController::Instance(*f.runtime).mainCamera;
     ScreenRect rect{glm::vec2(1e9f), glm::vec2(-1e9f)};
     for (int corner = 0; corner < 8; ++corner) {
       const glm::vec3 p(corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z);
@@ -90,7 +90,7 @@ struct LevelScreen {
   // The tray's band, across the screen at the slots' row.
   ScreenRect TrayBand() const {
     const float slot = static_cast<float>(size.x) / 7.0f;
-    const float row = GameplayController::Instance().itemContainers[0]->GetTransform().Position().y;
+    const float row = GameplayController::Instance(*f.runtime).itemContainers[0]->GetTransform().Position().y;
     return {{0, row - 0.54f * slot}, {static_cast<float>(size.x), row + 0.54f * slot}};
   }
   std::size_t NearestSlot(glm::vec2 point) const {
@@ -100,7 +100,7 @@ struct LevelScreen {
   // The lighter well of a tray slot.
   ScreenRect SlotWell(std::size_t k) const {
     const float half = 0.41f * static_cast<float>(size.x) / 7.0f;
-    const glm::vec2 at(GameplayController::Instance().itemContainers[k]->GetTransform().Position());
+    const glm::vec2 at(GameplayController::Instance(*f.runtime).itemContainers[k]->GetTransform().Position());
     return {at - half, at + half};
   }
 };
@@ -128,7 +128,7 @@ TEST_P(ScreenLayout, TheTrayClearsTheTopBarAndItsItemsFitTheirSlots) {
   const std::vector<int> kinds = level.play.KindsInBox();
   ASSERT_GE(kinds.size(), 6u);
   for (std::size_t k = 0; k < 6; ++k) level.play.Send(*level.play.BoxItemsOfKind(kinds[k]).front());
-  const auto& tray = GameplayController::Instance().itemArray;
+  const auto& tray = GameplayController::Instance(*level.f.runtime).itemArray;
   ASSERT_EQ(tray.size(), 6u);
   for (const ItemTouch* inTray : tray) {
     const ScreenRect item = level.Outline(inTray->Object());
@@ -142,18 +142,19 @@ TEST_P(ScreenLayout, TheTrayClearsTheTopBarAndItsItemsFitTheirSlots) {
 TEST_P(ScreenLayout, TheNewPackKeepsClearOfTheLevelScreensCountersAndButtons) {
   LevelScreen level(GetParam());
   ASSERT_TRUE(level.play.UntilTouchOpens());
-  PlayerData& player = DataController::Instance().GetPlayerData();
+  PlayerData& player = DataController::Instance(*level.f.runtime).GetPlayerData();
   player.level = 2;
-  GameplayController::Instance().newKinds =
-      UnlockedKinds::UnlockPack(player, 2, *RemoteConfigController::Instance().levelData(),
-                                static_cast<int>(ItemController::Instance().itemTemplates.size()));
-  MainMenuController::Instance().OnOpenNewPack();
+  GameplayController::Instance(*level.f.runtime).newKinds = UnlockedKinds::UnlockPack(
+      player, 2, *RemoteConfigController::Instance(*level.f.runtime).levelData(),
+      static_cast<int>(ItemController::Instance(*level.f.runtime).itemTemplates.size()));
+  MainMenuController::Instance(*level.f.runtime).OnOpenNewPack();
   level.f.Frames(testing::PanelsFixture::kCloseFrames);
 
   std::vector<std::pair<std::string, ScreenRect>> pack = {
       {"title", level.RectOf("NewPackPanel/banner")},
       {"Continue", level.RectOf("NewPackPanel/aboveBanner/btnContinue")}};
-  const auto& copies = dynamic_cast<NewPackPanel&>(*MainMenuController::Instance().newPackPanel).items;
+  const auto& copies =
+      dynamic_cast<NewPackPanel&>(*MainMenuController::Instance(*level.f.runtime).newPackPanel).items;
   ASSERT_FALSE(copies.empty());
   for (std::size_t k = 0; k < copies.size(); ++k)
     pack.emplace_back(fmt::format("new kind {}", k), level.Outline(*copies[k]));
@@ -183,14 +184,14 @@ TEST_P(ScreenLayout, TheNewPackKeepsClearOfTheLevelScreensCountersAndButtons) {
 TEST_P(ScreenLayout, TheFirstLevelsItemsLieOnTheFloorUnderThePointingArrow) {
   LevelScreen level(GetParam(), true);
   ASSERT_TRUE(level.play.UntilTouchOpens());
-  const auto& items = ItemController::Instance().itemArray;
+  const auto& items = ItemController::Instance(*level.f.runtime).itemArray;
   ASSERT_EQ(items.size(), 9u);
   for (const ItemTouch* item : items) {
     const float bottom = level.WorldBox(item->Object()).first.y;
     EXPECT_GT(bottom, -0.1f) << item->Object().Name();
     EXPECT_LT(bottom, 0.3f) << item->Object().Name() << " hangs in the air";
   }
-  engine::SceneObject& hand = *ItemController::Instance().handTut;
+  engine::SceneObject& hand = *ItemController::Instance(*level.f.runtime).handTut;
   ASSERT_TRUE(hand.ActiveInHierarchy());
   engine::SceneObject* arrow = level.ui.Find("handTut/tapHintArrow");
   ASSERT_NE(arrow, nullptr);

@@ -39,7 +39,7 @@ TEST_F(SettingsPanel, TheSoundSwitchMutesEverySourceAndFlipsMusic) {
   ASSERT_TRUE(Panel().Object().ActiveInHierarchy());
   EXPECT_EQ(ui.LabelText("SettingPanel/Window/txtVer"), std::string("Ver ") + BRIMLO_VERSION);
   EXPECT_EQ(Picture(Panel().btnSound), "sound_on");
-  SoundController& sound = SoundController::Instance();
+  SoundController& sound = SoundController::Instance(*f.runtime);
 
   ASSERT_TRUE(ui.Press("SettingPanel/Window/btnSound"));
   EXPECT_FALSE(Player().music);

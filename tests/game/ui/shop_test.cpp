@@ -51,7 +51,7 @@ struct Shop : ::testing::Test {
 };
 
 TEST_F(Shop, ANewPlayersFreeCoinsAreReadyAtOnce) {
-  DataController::Instance().SetGold(1234);
+  DataController::Instance(s.runtime).SetGold(1234);
   Open();
   EXPECT_EQ(s.Text(kFreeTime), "FREE");
   EXPECT_TRUE(s.Pressable(kFree));
@@ -68,7 +68,7 @@ TEST_F(Shop, FreeCoinsClaimedAtTwoCountDownThreeHoursAndAreReadyAgainAtFive) {
   s.PastInterstitialInterval();
   s.ads->interstitialReady = true;
   s.Player().level = 4;
-  DataController::Instance().SetGold(100);
+  DataController::Instance(s.runtime).SetGold(100);
   s.SetLocal(14, 0, 0);
   Open();
   const int amount = shop.coinFree;
@@ -268,7 +268,7 @@ TEST(ShopRemote, TheLargestAcceptedRewardsLeaveTheGoldRight) {
     SCOPED_TRACE(std::string(c.offer) + " " + std::to_string(c.before));
     ChestShopScene s(kMillions);
     s.ads->videoReady = true;
-    DataController::Instance().SetGold(c.before);
+    DataController::Instance(s.runtime).SetGold(c.before);
     s.menu->shopPanel->OnOpen();
     s.Frames(1);
     ASSERT_TRUE(s.driver.Press(c.offer));

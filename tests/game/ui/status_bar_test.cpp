@@ -19,13 +19,13 @@ using testing::PanelsFixture;
 using GoldCounter = PanelsFixture;
 
 TEST_F(GoldCounter, FollowsEveryChangeOfTheGoldAndLetsGoOfItWhenDestroyed) {
-  engine::TextLabel& gold = *CurrencyController::Instance().TxtGold();
+  engine::TextLabel& gold = *CurrencyController::Instance(*f.runtime).TxtGold();
   EXPECT_EQ(gold.Text(), "0");
   Data().SetGold(1234567);
   EXPECT_EQ(gold.Text(), "1,234,567");
 
   // The player record outlives the counter: a change after it is gone must not reach it.
-  f.runtime->Destroy(CurrencyController::Instance().Object());
+  f.runtime->Destroy(CurrencyController::Instance(*f.runtime).Object());
   Frames(1);
   Data().SetGold(5);
   EXPECT_EQ(Data().Gold(), 5);

@@ -70,9 +70,9 @@ TEST_F(WatchCoin, TheTenthVideoOfTheDayClosesTheOfferUntilMidnight) {
             1);
 
   // The gold flies to the status bar, whose label counts up to the new amount.
-  EXPECT_EQ(CurrencyController::Instance().TxtGold()->Text(), "100");
+  EXPECT_EQ(CurrencyController::Instance(*f.runtime).TxtGold()->Text(), "100");
   Run(3);
-  EXPECT_EQ(CurrencyController::Instance().TxtGold()->Text(), "130");
+  EXPECT_EQ(CurrencyController::Instance(*f.runtime).TxtGold()->Text(), "130");
   EXPECT_NEAR(SecondsShown(), 7, 1) << "a pass each second";
   EXPECT_FALSE(Pressable());
 

@@ -8,27 +8,28 @@
 namespace brimlo {
 namespace {
 
-std::string CurrentLevelValue() {
-  return Tracking::LevelValue(DataController::Instance().Level());
+std::string CurrentLevelValue(engine::Runtime& runtime) {
+  return Tracking::LevelValue(DataController::Instance(runtime).Level());
 }
 
 }  // namespace
 
-void Tracking::Track(std::string_view event_name, const std::vector<AnalyticsParameter>& param) {
-  AnalyticsService::Instance().LogEvent(event_name, param);
+void Tracking::Track(engine::Runtime& runtime, std::string_view event_name,
+                     const std::vector<AnalyticsParameter>& param) {
+  AnalyticsService::Instance(runtime).LogEvent(event_name, param);
 }
 
-void Tracking::Track(std::string_view event_name, std::string_view paramaterName,
+void Tracking::Track(engine::Runtime& runtime, std::string_view event_name, std::string_view paramaterName,
                      std::string_view parameterValue) {
-  Track(event_name, {{std::string(paramaterName), std::string(parameterValue)}});
+  Track(runtime, event_name, {{std::string(paramaterName), std::string(parameterValue)}});
 }
 
-void Tracking::Track(std::string_view event_name) {
-  Track(event_name, {});
+void Tracking::Track(engine::Runtime& runtime, std::string_view event_name) {
+  Track(runtime, event_name, {});
 }
 
-void Tracking::SetUserProperty(std::string_view name, std::string_view value) {
-  AnalyticsService::Instance().SetUserProperty(name, value);
+void Tracking::SetUserProperty(engine::Runtime& runtime, std::string_view name, std::string_view value) {
+  AnalyticsService::Instance(runtime).SetUserProperty(name, value);
 }
 
 std::string Tracking::LevelValue(int32_t level) {
@@ -36,13 +37,14 @@ std::string Tracking::LevelValue(int32_t level) {
   return fmt::format("lv{}", int64_t{level} + 1);
 }
 
-void Tracking::TrackLevel(std::string_view event_name) {
-  Track(event_name, Analytics::PARAM_LEVEL, CurrentLevelValue());
+void Tracking::TrackLevel(engine::Runtime& runtime, std::string_view event_name) {
+  Track(runtime, event_name, Analytics::PARAM_LEVEL, CurrentLevelValue(runtime));
 }
 
-void Tracking::TrackLevel(std::string_view event_name, std::string_view source) {
-  Track(event_name, {{std::string(Analytics::PARAM_LEVEL), CurrentLevelValue()},
-                     {std::string(Analytics::PARAM_SOURCE), std::string(source)}});
+void Tracking::TrackLevel(engine::Runtime& runtime, std::string_view event_name, std::string_view source) {
+  Track(runtime, event_name,
+        {{std::string(Analytics::PARAM_LEVEL), CurrentLevelValue(runtime)},
+         {std::string(Analytics::PARAM_SOURCE), std::string(source)}});
 }
 
 }  // namespace brimlo

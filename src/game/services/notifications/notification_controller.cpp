@@ -4,8 +4,8 @@
 
 namespace brimlo {
 
-ReminderSender& CurrentReminderSender() {
-  return NotificationController::Instance();
+ReminderSender& CurrentReminderSender(engine::Runtime& runtime) {
+  return NotificationController::Instance(runtime);
 }
 
 void NotificationController::OnEnable() {

@@ -9,8 +9,8 @@
 
 namespace brimlo {
 
-BalancingRecords& CurrentBalancingRecords() {
-  return RemoteConfigController::Instance();
+BalancingRecords& CurrentBalancingRecords(engine::Runtime& runtime) {
+  return RemoteConfigController::Instance(runtime);
 }
 
 RemoteConfigController::RemoteConfigController() : RemoteConfigController(ReadRemoteRecords({})) {}

@@ -84,7 +84,7 @@ void SoundController::ResumeAll() {
 }
 
 void SoundController::Init() {
-  const bool music = DataController::Instance().GetPlayerData().music;
+  const bool music = DataController::Instance(GetRuntime()).GetPlayerData().music;
   MuteSound(!music);
   MuteBGM(!music);
   PlayBGM("BGM1", true);

@@ -27,7 +27,7 @@ struct AdsIconTest : InhouseViewsFixture {
            R"(","arrImages":[)" + elements + R"(],"time":1}]})";
   }
   void MakeIcon() {
-    ASSERT_TRUE(Until([] { return QivoAdsController::Instance().Settled(); }));
+    ASSERT_TRUE(Until([this] { return QivoAdsController::Instance(*f.runtime).Settled(); }));
     engine::Canvas& canvas = ui::MakeCanvas(*f.runtime, "TestCanvas", 50);
     engine::SceneObject& place =
         ui::MakeRect(*f.runtime, "place", canvas.Object(), ui::At({0.5f, 0.5f}, {240, 240})).Object();

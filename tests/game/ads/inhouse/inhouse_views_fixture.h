@@ -113,7 +113,7 @@ struct InhouseViewsFixture : PanelsFixture {
       return n;
     };
     const std::size_t before = markers();
-    QivoAdsController::Instance().UpdateAdsCampaign("marker", QivoAdsController::kActShown, 0);
+    QivoAdsController::Instance(*f.runtime).UpdateAdsCampaign("marker", QivoAdsController::kActShown, 0);
     return Until([&] { return markers() > before; });
   }
 };

@@ -212,9 +212,9 @@ TEST(QivoAdsController, TheAdsControllerServesItsVideoWhenTheNetworkHasNone) {
   Served f;
   f.StartSplash();
   ASSERT_TRUE(f.Settle());
-  ASSERT_TRUE(AdsController::Instance().IsRewardVideoAdsReady());
+  ASSERT_TRUE(AdsController::Instance(*f.runtime).IsRewardVideoAdsReady());
   int rewards = 0;
-  AdsController::Instance().ShowVideoReward([&] { ++rewards; });
+  AdsController::Instance(*f.runtime).ShowVideoReward([&] { ++rewards; });
   f.Frames(1);
   ASSERT_TRUE(f.runtime->FindObject("QivoVideoAdsPortrait"));
   EXPECT_EQ(f.runtime->Time().timeScale, 0);

@@ -20,13 +20,13 @@ using testing::GameFixture;
 
 TEST(Tracking, EachEventIsOneLineWithItsParametersInOrder) {
   GameFixture f;
-  DataController::Instance().SetLevel(9);
-  Tracking::TrackLevel(Analytics::EVENT_START);
-  Tracking::TrackLevel(Analytics::EVENT_USE_ITEM, Analytics::SOURCE_SUGGEST);
+  DataController::Instance(*f.runtime).SetLevel(9);
+  Tracking::TrackLevel(*f.runtime, Analytics::EVENT_START);
+  Tracking::TrackLevel(*f.runtime, Analytics::EVENT_USE_ITEM, Analytics::SOURCE_SUGGEST);
   f.clock->Advance(61.5);
-  Tracking::TrackLevel(Analytics::EVENT_USE_ITEM, Analytics::SOURCE_SUGGEST);
-  Tracking::Track("Custom", {{"zeta", "1"}, {"alpha", "2"}});
-  Tracking::Track("Bare");
+  Tracking::TrackLevel(*f.runtime, Analytics::EVENT_USE_ITEM, Analytics::SOURCE_SUGGEST);
+  Tracking::Track(*f.runtime, "Custom", {{"zeta", "1"}, {"alpha", "2"}});
+  Tracking::Track(*f.runtime, "Bare");
   EXPECT_EQ(
       AnalyticsLines(f.dir.path()),
       (std::vector<std::string>{
@@ -40,8 +40,9 @@ TEST(Tracking, EachEventIsOneLineWithItsParametersInOrder) {
 
 TEST(Tracking, UserPropertiesAndOddTextAreWrittenAsValidJson) {
   GameFixture f;
-  Tracking::SetUserProperty(Analytics::USER_PROPERTY_AD_USER, Analytics::AD_USER_TIER3);
-  Tracking::Track("Quote\"and\nline", "p", "\xff\xfe");  // invalid UTF-8 is replaced, never thrown on
+  Tracking::SetUserProperty(*f.runtime, Analytics::USER_PROPERTY_AD_USER, Analytics::AD_USER_TIER3);
+  Tracking::Track(*f.runtime, "Quote\"and\nline", "p",
+                  "\xff\xfe");  // invalid UTF-8 is replaced, never thrown on
   const std::vector<std::string> lines = AnalyticsLines(f.dir.path());
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], R"({"userProperty":"ad_user","value":"tier3","time":"2026-01-01T00:00:00Z"})");
@@ -70,24 +71,24 @@ TEST(Tracking, AnUnwritableFileDropsEventsWithOneLogLineAndTheGameRunsOn) {
   const std::filesystem::path file = f.dir.path() / AnalyticsService::kFileName;
   std::filesystem::create_directory(file);  // nothing can be appended to a folder
   engine::log::Capture log;
-  for (int i = 0; i < 3; ++i) Tracking::TrackLevel(Analytics::EVENT_GET_FREE_COIN);
+  for (int i = 0; i < 3; ++i) Tracking::TrackLevel(*f.runtime, Analytics::EVENT_GET_FREE_COIN);
   f.Frames(10);
   int warnings = 0;
   for (const std::string& line : log.Lines())
     warnings += line.find("Analytics events are dropped") != std::string::npos;
   EXPECT_EQ(warnings, 1);
   std::filesystem::remove(file);
-  Tracking::TrackLevel(Analytics::EVENT_GET_FREE_COIN);
+  Tracking::TrackLevel(*f.runtime, Analytics::EVENT_GET_FREE_COIN);
   EXPECT_EQ(AnalyticsLines(f.dir.path()).size(), 1u) << "writing resumes once the file can be written";
 }
 
 TEST(Tracking, TheServiceSurvivesSceneLoads) {
   GameFixture f;
   f.runtime->RegisterScene("Next", [](engine::Runtime&) {});
-  AnalyticsService& service = AnalyticsService::Instance();
+  AnalyticsService& service = AnalyticsService::Instance(*f.runtime);
   f.runtime->LoadScene("Next");
   f.Frames(1);
-  EXPECT_EQ(&AnalyticsService::Instance(), &service);
+  EXPECT_EQ(&AnalyticsService::Instance(*f.runtime), &service);
 }
 
 }  // namespace

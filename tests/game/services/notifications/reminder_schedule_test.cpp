@@ -34,9 +34,9 @@ struct ReminderFixture : testing::GameFixture {
     for (const auto& reminder : Scheduled()) times.push_back(reminder.fireTime);
     return times;
   }
-  PushNotiConfigRemote Defaults() { return *RemoteConfigController::Instance().pushConfig(); }
+  PushNotiConfigRemote Defaults() { return *RemoteConfigController::Instance(*runtime).pushConfig(); }
   void Generate(const PushNotiConfigRemote& config) {
-    DataController::Instance().GeneratePushNotifications(config);
+    DataController::Instance(*runtime).GeneratePushNotifications(config);
   }
 };
 

@@ -25,7 +25,7 @@ TEST(SoundInGameTest, TheGameplaySceneStartsTheMusicLoopingAndFollowsTheStoredSo
     f.Prefs().SetString(Constants::PP_PLAYER_DATA, StoredRecordWithMusic(music));
     GameplayDriver play{f};
     play.StartUp();
-    SoundController& sound = SoundController::Instance();
+    SoundController& sound = SoundController::Instance(*f.runtime);
     ASSERT_TRUE(sound.BGM->IsPlaying()) << "music " << music;
     EXPECT_EQ(sound.BGM->clip->Name(), "BGM1");
     EXPECT_TRUE(sound.BGM->loop);
@@ -40,7 +40,7 @@ TEST(SoundInGameTest, ASetPlaysTheComboStepWithinOneToEight) {
   play.StartUp();
   play.StartLevel(5);
   ASSERT_TRUE(play.UntilTouchOpens());
-  SoundController& sound = SoundController::Instance();
+  SoundController& sound = SoundController::Instance(*f.runtime);
   struct Case {
     int combo;
     const char* name;

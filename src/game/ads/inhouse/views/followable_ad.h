@@ -20,8 +20,8 @@ class FollowableAd : public engine::Component {
   bool ShouldUpdateAdsStatus() const { return followed_.shouldUpdateAdsStatus; }
 
  protected:
-  void OnApplicationPause(bool paused) override { followed_.ApplicationPaused(paused); }
-  void OnApplicationFocus(bool focused) override { followed_.ApplicationFocused(focused); }
+  void OnApplicationPause(bool paused) override { followed_.ApplicationPaused(GetRuntime(), paused); }
+  void OnApplicationFocus(bool focused) override { followed_.ApplicationFocused(GetRuntime(), focused); }
 
  private:
   FollowedAd followed_;

@@ -17,7 +17,7 @@ void FollowedAd::Follow(const AdsElement& element, const std::string& opener) {
   engine::OpenUrl(element.targetUrl, opener);
 }
 
-void FollowedAd::ApplicationPaused(bool paused) {
+void FollowedAd::ApplicationPaused(engine::Runtime& runtime, bool paused) {
   if (paused) {
     left_ = shouldUpdateAdsStatus;
     return;
@@ -25,8 +25,8 @@ void FollowedAd::ApplicationPaused(bool paused) {
   if (!shouldUpdateAdsStatus || !left_) return;
   shouldUpdateAdsStatus = false;
   left_ = false;
-  QivoAdsController::Instance().UpdateAdsCampaign(followed_.id, QivoAdsController::kActFollowed,
-                                                  followed_.TypeNumber());
+  QivoAdsController::Instance(runtime).UpdateAdsCampaign(followed_.id, QivoAdsController::kActFollowed,
+                                                         followed_.TypeNumber());
 }
 
 }  // namespace brimlo

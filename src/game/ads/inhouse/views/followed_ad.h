@@ -3,6 +3,10 @@
 
 #include "game/ads/inhouse/ads_campaign.h"
 
+namespace engine {
+class Runtime;
+}
+
 namespace brimlo {
 
 // The player following an in-house ad: its campaign's link opens in the system's handler, and once
@@ -15,9 +19,9 @@ class FollowedAd {
   // link is not followed.
   void Follow(const AdsElement& element, const std::string& opener);
   // The game going to the background (true) and coming back (false), losing the focus (false) and
-  // getting it back (true): a return sends the report that is due.
-  void ApplicationPaused(bool paused);
-  void ApplicationFocused(bool focused) { ApplicationPaused(!focused); }
+  // getting it back (true): a return sends the report that is due, through the runtime's in-house ads.
+  void ApplicationPaused(engine::Runtime& runtime, bool paused);
+  void ApplicationFocused(engine::Runtime& runtime, bool focused) { ApplicationPaused(runtime, !focused); }
 
   // The player followed the ad and the report is still due.
   bool shouldUpdateAdsStatus = false;

@@ -32,7 +32,7 @@ void QivoAdsIcon::Update() {
 
 void QivoAdsIcon::ShowOne() {
   const std::vector<AdsElement> icons =
-      QivoAdsController::Instance().GetAdsElementWithType(media_kind::kIcon);
+      QivoAdsController::Instance(GetRuntime()).GetAdsElementWithType(media_kind::kIcon);
   if (icons.empty()) {
     Object().SetActive(false);
     return;
@@ -46,8 +46,8 @@ void QivoAdsIcon::ShowOne() {
   SetOpacity(1);
   if (btnIcon) btnIcon->interactable = true;
   shown_ = true;
-  QivoAdsController::Instance().UpdateAdsCampaign(adsData.id, QivoAdsController::kActShown,
-                                                  adsData.TypeNumber());
+  QivoAdsController::Instance(GetRuntime())
+      .UpdateAdsCampaign(adsData.id, QivoAdsController::kActShown, adsData.TypeNumber());
 }
 
 void QivoAdsIcon::SetOpacity(float alpha) {
