@@ -21,6 +21,7 @@
 #include "game/services/remote_config/remote_config_source.h"
 #include "game/ui/setting_panel.h"
 #include "platform/data_folder.h"
+#include "platform/desktop_reminder_timers.h"
 #include "platform/frame_log.h"
 #include "platform/headless_loop.h"
 #include "platform/quit_signals.h"

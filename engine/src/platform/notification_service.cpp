@@ -5,6 +5,7 @@
 
 #include "engine/platform/json_parse.h"
 #include "engine/platform/log.h"
+#include "platform/desktop_reminder_timers.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,14 @@ std::optional<ScheduledNotification> FromJson(const json::Value& entry) {
 }
 
 }  // namespace
+
+NotificationService::NotificationService(PreferenceStore& prefs) : prefs_(prefs) {}
+
+NotificationService::~NotificationService() = default;
+
+void NotificationService::HandOverToDesktop(std::unique_ptr<DesktopReminderTimers> timers) {
+  desktop_ = std::move(timers);
+}
 
 void NotificationService::RegisterChannel(NotificationChannel channel) {
   std::string id = channel.id;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/platform/log.h"
+#include "platform/preference_database.h"
 
 namespace engine {
 namespace {
@@ -56,8 +57,13 @@ std::string_view PrefTypeName(PrefType type) {
   return "unknown";
 }
 
+PreferenceStore::PreferenceStore(std::unique_ptr<Database> db, Access access)
+    : db_(std::move(db)), access_(access) {}
+
+PreferenceStore::~PreferenceStore() = default;
+
 bool PreferenceStore::HasKey(std::string_view key) const {
-  sqlite::Statement statement(db_.get(), "SELECT 1 FROM prefs WHERE key = ?1");
+  sqlite::Statement statement(db_->connection.get(), "SELECT 1 FROM prefs WHERE key = ?1");
   const int rc = statement.Bind(1, key).Step();
   if (rc != SQLITE_ROW && rc != SQLITE_DONE)
     log::Error("preference store: reading failed: {}", sqlite::Describe(rc));
@@ -65,7 +71,7 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 }
 
 std::optional<PrefType> PreferenceStore::TypeOf(std::string_view key) const {
-  sqlite::Statement statement(db_.get(), "SELECT type FROM prefs WHERE key = ?1");
+  sqlite::Statement statement(db_->connection.get(), "SELECT type FROM prefs WHERE key = ?1");
   const int rc = statement.Bind(1, key).Step();
   if (rc != SQLITE_ROW) {
     if (rc != SQLITE_DONE) log::Error("preference store: reading failed: {}", sqlite::Describe(rc));
@@ -76,7 +82,7 @@ std::optional<PrefType> PreferenceStore::TypeOf(std::string_view key) const {
 
 std::vector<std::string> PreferenceStore::Keys() const {
   std::vector<std::string> keys;
-  sqlite::Statement statement(db_.get(), "SELECT key FROM prefs ORDER BY key");
+  sqlite::Statement statement(db_->connection.get(), "SELECT key FROM prefs ORDER BY key");
   int rc;
   while ((rc = statement.Step()) == SQLITE_ROW) keys.push_back(statement.ColumnText(0));
   if (rc != SQLITE_DONE) log::Error("preference store: listing keys failed: {}", sqlite::Describe(rc));
@@ -84,8 +90,8 @@ std::vector<std::string> PreferenceStore::Keys() const {
 }
 
 std::unique_ptr<sqlite::Statement> PreferenceStore::Read(std::string_view key, PrefType type) const {
-  auto statement =
-      std::make_unique<sqlite::Statement>(db_.get(), "SELECT type, value FROM prefs WHERE key = ?1");
+  auto statement = std::make_unique<sqlite::Statement>(db_->connection.get(),
+                                                       "SELECT type, value FROM prefs WHERE key = ?1");
   const int rc = statement->Bind(1, key).Step();
   if (rc != SQLITE_ROW) {
     if (rc != SQLITE_DONE) log::Error("preference store: reading '{}' failed: {}", key, sqlite::Describe(rc));
@@ -137,7 +143,7 @@ bool PreferenceStore::NoteWrite(std::string_view key, bool stored) {
 template <class V>
 bool PreferenceStore::Write(std::string_view key, PrefType type, V value) {
   if (!KeyFits(key)) return NoteWrite(key, false);
-  sqlite::Statement statement(db_.get(), kUpsert);
+  sqlite::Statement statement(db_->connection.get(), kUpsert);
   const int rc = statement.Bind(1, key).Bind(2, PrefTypeName(type)).Bind(3, value).Run();
   if (rc != SQLITE_DONE) log::Error("preference store: writing '{}' failed: {}", key, sqlite::Describe(rc));
   return NoteWrite(key, rc == SQLITE_DONE);
@@ -167,13 +173,14 @@ bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
 bool PreferenceStore::CopyToNewKey(std::string_view from, std::string_view to) {
   if (!KeyFits(to)) return false;
   sqlite::Statement statement(
-      db_.get(), "INSERT INTO prefs(key, type, value) SELECT ?2, type, value FROM prefs WHERE key = ?1");
+      db_->connection.get(),
+      "INSERT INTO prefs(key, type, value) SELECT ?2, type, value FROM prefs WHERE key = ?1");
   const int rc = statement.Bind(1, from).Bind(2, to).Run();
   if (rc != SQLITE_DONE) {
     log::Error("preference store: copying '{}' to '{}' failed: {}", from, to, sqlite::Describe(rc));
     return false;
   }
-  if (sqlite3_changes(db_.get()) != 1) {
+  if (sqlite3_changes(db_->connection.get()) != 1) {
     log::Error("preference store: copying '{}' to '{}' failed: there is no '{}'", from, to, from);
     return false;
   }
@@ -181,7 +188,7 @@ bool PreferenceStore::CopyToNewKey(std::string_view from, std::string_view to) {
 }
 
 bool PreferenceStore::DeleteKey(std::string_view key) {
-  sqlite::Statement statement(db_.get(), "DELETE FROM prefs WHERE key = ?1");
+  sqlite::Statement statement(db_->connection.get(), "DELETE FROM prefs WHERE key = ?1");
   const int rc = statement.Bind(1, key).Run();
   if (rc != SQLITE_DONE) log::Error("preference store: deleting '{}' failed: {}", key, sqlite::Describe(rc));
   return NoteWrite(key, rc == SQLITE_DONE);

@@ -8,6 +8,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/platform/preference_store.h"
+#include "platform/preference_database.h"
 
 namespace engine {
 namespace {
@@ -179,7 +180,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
           "preference store {} cannot be written ({}); the stored preferences are read, but progress will "
           "not be saved",
           file.string(), attempt.reason);
-      return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(readOnly.db), Access::ReadOnly));
+      return std::unique_ptr<PreferenceStore>(
+          new PreferenceStore(std::make_unique<Database>(std::move(readOnly.db)), Access::ReadOnly));
     }
   }
   if (attempt.verdict != Verdict::Usable) {
@@ -189,9 +191,11 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
         file.string(), attempt.reason);
     attempt = TryOpen(":memory:", sqlite::OpenMode::ReadWrite, Access::InMemory);
     assert(attempt.verdict == Verdict::Usable && "an in-memory database can always be made");
-    return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(attempt.db), Access::InMemory));
+    return std::unique_ptr<PreferenceStore>(
+        new PreferenceStore(std::make_unique<Database>(std::move(attempt.db)), Access::InMemory));
   }
-  return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(attempt.db), Access::Writable));
+  return std::unique_ptr<PreferenceStore>(
+      new PreferenceStore(std::make_unique<Database>(std::move(attempt.db)), Access::Writable));
 }
 
 }  // namespace engine

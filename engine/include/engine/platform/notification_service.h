@@ -6,9 +6,10 @@
 
 #include "engine/platform/preference_store.h"
 #include "engine/platform/scheduled_notification.h"
-#include "platform/desktop_reminder_timers.h"
 
 namespace engine {
+
+class DesktopReminderTimers;  // the desktop's side of the reminders, set up by the program
 
 // A channel that notifications are sent on; a notification on an unregistered channel is refused.
 struct NotificationChannel {
@@ -25,9 +26,10 @@ class NotificationService {
  public:
   static constexpr const char* kScheduleKey = "scheduled_notifications";
 
-  explicit NotificationService(PreferenceStore& prefs) : prefs_(prefs) {}
+  explicit NotificationService(PreferenceStore& prefs);
+  ~NotificationService();
   // From now on each scheduled notification is also handed to these timers.
-  void HandOverToDesktop(std::unique_ptr<DesktopReminderTimers> timers) { desktop_ = std::move(timers); }
+  void HandOverToDesktop(std::unique_ptr<DesktopReminderTimers> timers);
 
   void RegisterChannel(NotificationChannel channel);
   // The desktop offers no way to take back a notification already shown: nothing to do there.

@@ -9,9 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/sqlite_handle.h"
-
 namespace engine {
+namespace sqlite {
+class Statement;
+}
 
 enum class PrefType { Int, Float, String };
 std::string_view PrefTypeName(PrefType type);  // "int", "float", "string"
@@ -35,6 +36,7 @@ class PreferenceStore {
   // full folder) is opened read-only; if no file can be used at all, the store lives in memory for
   // this run. Each case is logged.
   static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
+  ~PreferenceStore();
 
   bool HasKey(std::string_view key) const;
   std::optional<PrefType> TypeOf(std::string_view key) const;
@@ -60,7 +62,9 @@ class PreferenceStore {
   const std::set<std::string, std::less<>>& UnsavedKeys() const { return unsaved_; }
 
  private:
-  PreferenceStore(sqlite::Connection db, Access access) : db_(std::move(db)), access_(access) {}
+  struct Database;  // the open SQLite file, known to the store's own sources only
+
+  PreferenceStore(std::unique_ptr<Database> db, Access access);
   template <class V>
   bool Write(std::string_view key, PrefType type, V value);
   // Notes whether a write of the key reached the file; gives `stored` back.
@@ -68,7 +72,7 @@ class PreferenceStore {
   // The statement positioned on the key's row when it has one of the asked type, else nullptr.
   std::unique_ptr<sqlite::Statement> Read(std::string_view key, PrefType type) const;
 
-  sqlite::Connection db_;
+  std::unique_ptr<Database> db_;
   Access access_;
   std::set<std::string, std::less<>> unsaved_;
 };
