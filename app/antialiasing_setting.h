@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/platform/settings.h"
-#include "engine/render/edge_smoothing.h"
+#include "render/edge_smoothing.h"
 
 namespace brimlo::app {
 

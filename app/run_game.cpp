@@ -8,16 +8,10 @@
 
 #include "app/antialiasing_setting.h"
 #include "app/level_starter.h"
-#include "engine/audio/audio.h"
+#include "audio/audio.h"
 #include "engine/platform/built_in_resources.h"
-#include "engine/platform/data_folder.h"
-#include "engine/platform/frame_log.h"
-#include "engine/platform/headless_loop.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
-#include "engine/platform/quit_signals.h"
-#include "engine/platform/window_backend.h"
-#include "engine/platform/window_loop.h"
 #include "engine/scene/runtime.h"
 #include "game/ads/inhouse/cross_promo_settings.h"
 #include "game/ads/network/ad_network_settings.h"
@@ -26,6 +20,13 @@
 #include "game/game_setup.h"
 #include "game/services/remote_config/remote_config_source.h"
 #include "game/ui/setting_panel.h"
+#include "platform/data_folder.h"
+#include "platform/desktop_reminder_timers.h"
+#include "platform/frame_log.h"
+#include "platform/headless_loop.h"
+#include "platform/quit_signals.h"
+#include "platform/window_backend.h"
+#include "platform/window_loop.h"
 
 namespace brimlo::app {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/options.h"
-#include "engine/platform/data_folder_lock.h"
+#include "platform/data_folder_lock.h"
 
 namespace engine {
 class PlatformServices;

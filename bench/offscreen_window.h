@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "engine/platform/window_backend.h"
 #include "engine/scene/runtime.h"
 #include "game/content/looks.h"
+#include "platform/window_backend.h"
 
 inline std::unique_ptr<engine::WindowBackend> OpenOffscreenWindow(benchmark::State& state,
                                                                   engine::Runtime& runtime, int width,

@@ -7,11 +7,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
 
-#include "engine/platform/window_backend.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/runtime.h"
 #include "game/content/box_layout.h"
 #include "game/content/box_look.h"
@@ -19,6 +17,8 @@
 #include "game/content/item_templates.h"
 #include "game/content/looks.h"
 #include "offscreen_window.h"
+#include "platform/window_backend.h"
+#include "render/renderer.h"
 
 namespace {
 

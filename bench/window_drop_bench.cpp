@@ -13,7 +13,6 @@
 
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/runtime.h"
 #include "game/core/data_controller.h"
 #include "game/core/scene_names.h"
@@ -21,6 +20,7 @@
 #include "game/gameplay/gameplay_controller.h"
 #include "game/ui/menu_navigation.h"
 #include "offscreen_window.h"
+#include "render/renderer.h"
 
 namespace {
 

@@ -55,4 +55,12 @@ std::vector<std::string> ForbiddenIncludes(const std::filesystem::path& folder,
   return offending;
 }
 
+std::vector<std::string> IncludeRootPrefixes(const std::filesystem::path& root) {
+  std::vector<std::string> prefixes;
+  for (const auto& entry : std::filesystem::directory_iterator(root))
+    if (entry.is_directory()) prefixes.push_back(entry.path().filename().string() + "/");
+  std::sort(prefixes.begin(), prefixes.end());
+  return prefixes;
+}
+
 }  // namespace brimlo::testing

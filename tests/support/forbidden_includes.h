@@ -11,4 +11,8 @@ namespace brimlo::testing {
 std::vector<std::string> ForbiddenIncludes(const std::filesystem::path& folder,
                                            const std::vector<std::string>& prefixes);
 
+// The prefixes of the quoted includes that reach into the include root `root`: one per folder at its
+// top ("render/"), sorted.
+std::vector<std::string> IncludeRootPrefixes(const std::filesystem::path& root);
+
 }  // namespace brimlo::testing

@@ -4,8 +4,8 @@
 
 #include "engine/input/pointer_input.h"
 #include "engine/ui/text_label.h"
-#include "engine/ui/ui_input.h"
 #include "engine/ui/ui_rect.h"
+#include "ui/ui_input.h"
 
 namespace brimlo::testing {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "engine/platform/window_backend.h"
 #include "engine/render/bitmap.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/runtime.h"
+#include "platform/window_backend.h"
+#include "render/renderer.h"
 
 namespace brimlo::testing {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/platform/log.h"
-#include "engine/platform/window_backend.h"
 #include "engine/ui/raw_image.h"
+#include "platform/window_backend.h"
 #include "ui_drawing_fixture.h"
 
 namespace brimlo::testing {

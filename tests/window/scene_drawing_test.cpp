@@ -9,7 +9,6 @@
 
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
-#include "engine/render/edge_smoothing.h"
 #include "engine/render/mesh_library.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mesh_shapes.h"
@@ -17,6 +16,7 @@
 #include "engine/render/shape_painter.h"
 #include "engine/ui/particle_effect.h"
 #include "gl_fixture.h"
+#include "render/edge_smoothing.h"
 
 namespace brimlo::testing {
 namespace {

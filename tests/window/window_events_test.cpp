@@ -5,8 +5,8 @@
 #include "engine/input/key_input.h"
 #include "engine/input/pointer_input.h"
 #include "engine/platform/screen.h"
-#include "engine/platform/window_loop.h"
 #include "gl_fixture.h"
+#include "platform/window_loop.h"
 #include "png_reading.h"
 #include "support/temp_dir.h"
 

@@ -11,11 +11,8 @@
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/camera.h"
-#include "engine/render/png_file.h"
-#include "engine/render/renderer.h"
 #include "engine/time/clock.h"
 #include "engine/ui/button.h"
-#include "engine/ui/ui_input.h"
 #include "engine/ui/ui_rect.h"
 #include "game/ads/inhouse/cross_promo_settings.h"
 #include "game/ads/network/ad_network_settings.h"
@@ -28,6 +25,9 @@
 #include "game/gameplay/item_touch.h"
 #include "game/services/remote_config/remote_config_source.h"
 #include "game/ui/setting_panel.h"
+#include "render/png_file.h"
+#include "render/renderer.h"
+#include "ui/ui_input.h"
 
 namespace brimlo::screenshots {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/platform/window_backend.h"
 #include "engine/scene/runtime.h"
 #include "game/core/player_data.h"
+#include "platform/window_backend.h"
 
 namespace brimlo {
 class ItemTouch;

@@ -7,9 +7,9 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "engine/media/ffmpeg_handles.h"
-#include "engine/media/ffmpeg_log.h"
-#include "engine/render/picture_encoding.h"
+#include "media/ffmpeg_handles.h"
+#include "media/ffmpeg_log.h"
+#include "render/picture_encoding.h"
 
 namespace brimlo::doubles {
 namespace {

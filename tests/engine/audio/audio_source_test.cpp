@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/audio/audio.h"
+#include "audio/audio.h"
 #include "engine/audio/audio_test_clips.h"
 #include "engine/platform/log.h"
 #include "engine/scene/runtime.h"

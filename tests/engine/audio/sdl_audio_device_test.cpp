@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/audio/audio.h"
+#include "audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_test_clips.h"
 #include "engine/platform/log.h"

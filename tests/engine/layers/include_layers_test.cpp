@@ -12,7 +12,9 @@
 namespace {
 
 using brimlo::testing::ForbiddenIncludes;
+using brimlo::testing::IncludeRootPrefixes;
 using brimlo::testing::TempDir;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -22,6 +24,9 @@ const std::vector<std::string> kAboveTheGame = {"app/", "tools/", "test_doubles/
 // Inside the game, from the bottom: tools, core, services, then content, gameplay, the screens and
 // the ads side by side, the built-in player and the game's setup.
 const std::vector<std::string> kAboveTheServices = {"game/content/", "game/gameplay/", "game/ui/"};
+// The engine's private headers are included by their subsystem folder ("render/gl.h"); the public
+// ones as "engine/render/camera.h".
+const std::filesystem::path kEnginePrivateRoot = kSourceTree / "engine/src";
 
 void Write(const std::filesystem::path& path, const std::string& text) {
   std::filesystem::create_directories(path.parent_path());
@@ -61,12 +66,29 @@ const char* kName = "gameplay";
   EXPECT_THAT(ForbiddenIncludes(dir.path(), {"game/", "app/"}), IsEmpty());
 }
 
-TEST(IncludeLayers, TheEngineIncludesNothingOfTheGameOrAbove) {
-  EXPECT_THAT(ForbiddenIncludes(kSourceTree / "src/engine", With(kAboveTheGame, {"game/"})), IsEmpty());
+TEST(ForbiddenIncludes, IncludeRootPrefixesAreTheFoldersAtTheTopOfTheRoot) {
+  TempDir dir;
+  Write(dir.path() / "render/gl.h", "");
+  Write(dir.path() / "audio/mixer/voice.h", "");
+  Write(dir.path() / "notes.txt", "");
+
+  EXPECT_THAT(IncludeRootPrefixes(dir.path()), ElementsAre("audio/", "render/"));
 }
 
-TEST(IncludeLayers, TheGameIncludesNothingOfTheProgramOrTheTools) {
-  EXPECT_THAT(ForbiddenIncludes(kSourceTree / "src/game", kAboveTheGame), IsEmpty());
+TEST(IncludeLayers, TheEngineIncludesNothingOfTheGameOrAbove) {
+  EXPECT_THAT(ForbiddenIncludes(kSourceTree / "engine", With(kAboveTheGame, {"game/"})), IsEmpty());
+}
+
+TEST(IncludeLayers, TheEnginesPublicHeadersIncludeNoPrivateOne) {
+  const std::vector<std::string> privateRoot = IncludeRootPrefixes(kEnginePrivateRoot);
+  ASSERT_THAT(privateRoot, Contains("render/"));
+  EXPECT_THAT(ForbiddenIncludes(kSourceTree / "engine/include", privateRoot), IsEmpty());
+}
+
+TEST(IncludeLayers, TheGameIncludesNothingOfTheProgramTheToolsOrTheEnginesPrivateHeaders) {
+  EXPECT_THAT(ForbiddenIncludes(kSourceTree / "src/game",
+                                With(kAboveTheGame, IncludeRootPrefixes(kEnginePrivateRoot))),
+              IsEmpty());
 }
 
 TEST(IncludeLayers, TheGameCoreIncludesNothingOfTheLayersAboveIt) {

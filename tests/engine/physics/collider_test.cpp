@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/physics/capsule_collider.h"
-#include "engine/physics/convex_hull_collider.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/platform/log.h"
+#include "physics/convex_hull_collider.h"
 
 namespace engine {
 namespace {

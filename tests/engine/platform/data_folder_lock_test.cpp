@@ -1,4 +1,4 @@
-#include "engine/platform/data_folder_lock.h"
+#include "platform/data_folder_lock.h"
 
 #include <gtest/gtest.h>
 

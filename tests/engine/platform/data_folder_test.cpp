@@ -1,4 +1,4 @@
-#include "engine/platform/data_folder.h"
+#include "platform/data_folder.h"
 
 #include <gtest/gtest.h>
 

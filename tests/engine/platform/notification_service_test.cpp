@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/platform/log.h"
+#include "platform/desktop_reminder_timers.h"
 #include "support/path_stand_ins.h"
 #include "support/temp_dir.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/atlas_packer.h"
+#include "render/atlas_packer.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/edge_smoothing.h"
+#include "render/edge_smoothing.h"
 
 #include <gtest/gtest.h>
 

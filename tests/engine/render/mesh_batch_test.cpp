@@ -2,9 +2,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/mesh_batch.h"
 #include "engine/render/mesh_shapes.h"
 #include "engine/scene/runtime.h"
+#include "render/mesh_batch.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/shadow_map.h"
+#include "render/shadow_map.h"
 
 namespace engine {
 namespace {

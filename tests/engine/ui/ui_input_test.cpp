@@ -12,8 +12,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/ui_element_making.h"
-#include "engine/ui/ui_input.h"
 #include "support/ui_driver.h"
+#include "ui/ui_input.h"
 
 namespace engine {
 namespace {

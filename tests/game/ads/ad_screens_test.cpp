@@ -6,10 +6,10 @@
 
 #include "engine/input/key_input.h"
 #include "engine/input/pointer_input.h"
-#include "engine/ui/ui_input.h"
 #include "game/ads/screens/build_ad_screens.h"
 #include "game/services/sound/sound_controller.h"
 #include "game/ui/panels_fixture.h"
+#include "ui/ui_input.h"
 
 namespace brimlo::testing {
 namespace {

@@ -7,7 +7,6 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh_batch.h"
 #include "engine/render/mesh_library.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/screen_rect.h"
@@ -19,6 +18,7 @@
 #include "game/services/remote_config/remote_config_controller.h"
 #include "game/ui/new_pack_panel.h"
 #include "game/ui/panels_fixture.h"
+#include "render/mesh_batch.h"
 
 namespace brimlo {
 namespace {
