@@ -50,14 +50,14 @@ void Renderer::Draw() {
   const int width = screen.Width(), height = screen.Height();
   target_.Resize(options_.windowFramebuffer, width, height, options_.samples);
   stats_ = {};
-  // Items at rest under a still camera make the same scene frame after frame: the first such frame
-  // is drawn for keeping and copied from then on, and only the user interface over it is drawn
-  // anew. While the scene changes, keeping it would only cost a copy a frame.
   if (!sceneWarmedUp_) {
     // Both places a scene is drawn into, each with formats of its own.
     for (const bool keep : {false, true}) scene_->WarmUp([this, keep] { target_.BindScene(keep); });
     sceneWarmedUp_ = true;
   }
+  // Items at rest under a still camera make the same scene frame after frame: the first such frame
+  // is drawn for keeping and copied from then on, and only the user interface over it is drawn
+  // anew. While the scene changes, keeping it would only cost a copy a frame.
   const bool changed = scene_->Prepare(width, height, stats_);
   if (changed || !target_.HoldsScene()) {
     const bool keep = !changed;
