@@ -12,25 +12,18 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_library.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/mesh_shapes.h"
 #include "engine/render/shape_painter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/ui_rect.h"
-#include "gl_fixture.h"
 #include "render/renderer.h"
+#include "test_meshes.h"
+#include "ui_drawing_fixture.h"
 
 namespace brimlo::testing {
 namespace {
-
-engine::MeshData Box(glm::vec3 half, float decal = 0) {
-  engine::MeshBuilder b;
-  engine::meshes::RoundedBox(b, half, 0, 1);
-  if (decal > 0) b.ProjectDecals({{{0, half.y, 0}, {0, 1, 0}, {0, 0, 1}, decal}});
-  return b.Build();
-}
 
 engine::Bitmap Disc(int size, float radius) {
   engine::Bitmap b(size, size);
@@ -42,13 +35,13 @@ engine::Bitmap Disc(int size, float radius) {
 // over them; besides, what an earlier screen left: a mesh and its decal made ahead but never
 // drawn, and a label and a raw image no longer shown. The unused mesh sorts first, so its decal
 // holds the first layer and the cube's must be numbered anew once it goes.
-class LowMemory : public GlFixture {
+class LowMemory : public UiDrawing {
  protected:
   void SetUp() override {
-    OpenWindow(200, 200);
+    UiDrawing::SetUp();
     if (!window) return;
     auto& library = runtime.Module<engine::MeshLibrary>();
-    library.Register("floor", [] { return Box({10, 0.1f, 10}); });
+    library.Register("floor", [] { return Box({12, 0.2f, 12}); });
     library.Register(
         "cube", [] { return Box(glm::vec3(1.0f), 1.6f); }, "dot");
     library.Register(
@@ -61,7 +54,7 @@ class LowMemory : public GlFixture {
     AddMesh("floor", {0, -0.1f, 0}, {0.6f, 0.6f, 0.6f, 1});
     AddMesh("cube", {2, 3, 1}, {0.8f, 0.1f, 0.1f, 1});
 
-    auto& canvas = runtime.CreateObject("canvas").AddComponent<engine::Canvas>();
+    engine::Canvas& canvas = MakeCanvas();
     auto& panel = Element(canvas.Object(), {10, 10}, {80, 40}).AddComponent<engine::Image>();
     panel.sprite = "panel";
     panel.color = {0.2f, 0.4f, 0.9f, 1};
@@ -88,13 +81,7 @@ class LowMemory : public GlFixture {
     renderer.colour = colour;
   }
   engine::SceneObject& Element(engine::SceneObject& parent, glm::vec2 at, glm::vec2 size) {
-    engine::SceneObject& object = runtime.CreateObject("element", &parent);
-    auto& rect = object.AddComponent<engine::UiRect>();
-    rect.SetAnchors({0, 0}, {0, 0});
-    rect.SetPivot({0, 0});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return object;
+    return Rect(parent, at, size).Object();
   }
   engine::Renderer::Caches Held() const { return window->GetRenderer().Held(); }
 
