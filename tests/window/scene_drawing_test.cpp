@@ -17,16 +17,10 @@
 #include "engine/ui/particle_effect.h"
 #include "gl_fixture.h"
 #include "render/edge_smoothing.h"
+#include "test_meshes.h"
 
 namespace brimlo::testing {
 namespace {
-
-engine::MeshData Box(glm::vec3 half, float decal = 0) {
-  engine::MeshBuilder b;
-  engine::meshes::RoundedBox(b, half, 0, 1);
-  if (decal > 0) b.ProjectDecals({{{0, half.y, 0}, {0, 1, 0}, {0, 0, 1}, decal}});
-  return b.Build();
-}
 
 // A grey floor, a red cube hovering over it and a camera looking straight down, +z up the screen.
 class SceneDrawing : public GlFixture {

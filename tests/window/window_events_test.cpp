@@ -2,9 +2,14 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "engine/input/key_input.h"
 #include "engine/input/pointer_input.h"
 #include "engine/platform/screen.h"
+#include "engine/routine/routine.h"
 #include "gl_fixture.h"
 #include "platform/window_loop.h"
 #include "png_reading.h"
@@ -43,6 +48,16 @@ class WindowEvents : public GlFixture {
     e.type = SDL_WINDOWEVENT;
     e.window.event = what;
     return e;
+  }
+  static SDL_Event AppEvent(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    return e;
+  }
+  // Raises the events as a phone's system does: SDL's watchers see each one at once, on the
+  // calling thread, and it waits in the queue for the loop's next turn.
+  static void Raise(std::initializer_list<SDL_Event> events) {
+    for (SDL_Event e : events) ASSERT_EQ(SDL_PushEvent(&e), 1);
   }
 
   Listener* listener = nullptr;
@@ -113,6 +128,82 @@ TEST_F(WindowEvents, MinimisingOrGoingToTheBackgroundPausesOnceAndComingBackResu
   window->Handle(WindowEvent(SDL_WINDOWEVENT_RESTORED));
   window->Handle(WindowEvent(SDL_WINDOWEVENT_SHOWN));
   EXPECT_EQ(listener->pauses, (std::vector<bool>{true, false}));
+}
+
+TEST_F(WindowEvents, APhoneGoingToTheBackgroundPausesAtOnceAndOnceAndComingBackResumesOnce) {
+  runtime.Frame(1.0 / 60);
+  Raise({AppEvent(SDL_APP_WILLENTERBACKGROUND), AppEvent(SDL_APP_DIDENTERBACKGROUND),
+         WindowEvent(SDL_WINDOWEVENT_MINIMIZED)});
+  EXPECT_EQ(listener->pauses, (std::vector<bool>{true})) << "answered before the loop's next turn";
+  window->PumpEvents();
+  EXPECT_EQ(listener->pauses, (std::vector<bool>{true})) << "the queued copies pause no more";
+  EXPECT_TRUE(window->InBackground());
+  Raise({AppEvent(SDL_APP_WILLENTERFOREGROUND), AppEvent(SDL_APP_DIDENTERFOREGROUND),
+         WindowEvent(SDL_WINDOWEVENT_RESTORED)});
+  window->PumpEvents();
+  EXPECT_EQ(listener->pauses, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(window->InBackground());
+}
+
+// Follows the clocks from frame to frame, and a wait of real seconds started at once.
+struct ClockWatch : engine::Component {
+  double longestRealFrame = 0;
+  double longestGameFrame = 0;
+  bool waitOver = false;
+  void Start() override { StartRoutine(Wait()); }
+  void Update() override {
+    longestRealFrame = std::max(longestRealFrame, GetRuntime().Time().realDeltaTime);
+    longestGameFrame = std::max(longestGameFrame, GetRuntime().Time().deltaTime);
+  }
+  engine::Routine Wait() {
+    co_await engine::WaitRealSeconds{0.5};
+    waitOver = true;
+  }
+};
+
+TEST_F(WindowEvents, NoTimePassesInTheBackgroundAndTheFirstFrameBackDoesNotJump) {
+  auto& clocks = runtime.CreateObject("clocks").AddComponent<ClockWatch>();
+  runtime.Frame(1.0 / 60);
+  const double gameTimeBefore = runtime.Time().time;
+  Raise({AppEvent(SDL_APP_WILLENTERBACKGROUND), AppEvent(SDL_APP_DIDENTERBACKGROUND)});
+  // Longer than the wait and than the longest frame game time counts: a frame back that counted
+  // the absence would end the wait and step a third of a second of play.
+  std::thread phone([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    SDL_Event back{};
+    back.type = SDL_APP_DIDENTERFOREGROUND;
+    SDL_PushEvent(&back);
+  });
+  engine::WindowLoop loop;
+  loop.frames = 3;
+  EXPECT_EQ(loop.Run(runtime, *window), 3) << "the frames run once the game is back";
+  phone.join();
+  EXPECT_EQ(listener->pauses, (std::vector<bool>{true, false}));
+  EXPECT_LT(clocks.longestRealFrame, 0.4);
+  EXPECT_LT(clocks.longestGameFrame, 0.2);
+  EXPECT_LT(runtime.Time().time - gameTimeBefore, 0.4);
+  EXPECT_FALSE(clocks.waitOver);
+}
+
+TEST_F(WindowEvents, APhoneEndingTheGameQuitsAtOnceAndTheLoopDoesNotQuitAgain) {
+  runtime.Frame(1.0 / 60);
+  Raise({AppEvent(SDL_APP_TERMINATING)});
+  EXPECT_EQ(listener->quits, 1) << "within the event's own handling";
+  EXPECT_TRUE(window->CloseRequested());
+  engine::WindowLoop loop;
+  EXPECT_EQ(loop.Run(runtime, *window), 0);
+  EXPECT_EQ(listener->quits, 1);
+}
+
+TEST_F(WindowEvents, LifecycleEventsFromAnotherThreadWaitForTheGamesThread) {
+  runtime.Frame(1.0 / 60);
+  std::thread other([] { Raise({AppEvent(SDL_APP_WILLENTERBACKGROUND), AppEvent(SDL_APP_TERMINATING)}); });
+  other.join();
+  EXPECT_TRUE(listener->pauses.empty());
+  EXPECT_EQ(listener->quits, 0);
+  window->PumpEvents();
+  EXPECT_EQ(listener->pauses, (std::vector<bool>{true}));
+  EXPECT_EQ(listener->quits, 1);
 }
 
 TEST_F(WindowEvents, LosingAndRegainingTheFocusIsToldWithoutPausing) {

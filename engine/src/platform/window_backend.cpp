@@ -108,7 +108,11 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(Runtime& runtime, const Optio
 
 WindowBackend::WindowBackend(Runtime& runtime, SDL_Window* window, void* context, GlFlavour flavour,
                              int samples)
-    : runtime_(runtime), window_(window), context_(context), sceneSamples_(samples) {
+    : runtime_(runtime),
+      window_(window),
+      context_(context),
+      sceneSamples_(samples),
+      gameThread_(SDL_ThreadID()) {
   UpdateScreenSize();
   float dpi = 0;
   if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0 && dpi > 0)
@@ -116,9 +120,11 @@ WindowBackend::WindowBackend(Runtime& runtime, SDL_Window* window, void* context
   Renderer::Options drawing;
   drawing.samples = samples;
   renderer_ = std::make_unique<Renderer>(runtime, flavour, drawing);
+  SDL_AddEventWatch(&WindowBackend::AnswerAtOnce, this);
 }
 
 WindowBackend::~WindowBackend() {
+  SDL_DelEventWatch(&WindowBackend::AnswerAtOnce, this);
   // GL objects go while their context is still current.
   renderer_.reset();
   SDL_GL_DeleteContext(context_);
@@ -147,6 +153,59 @@ void WindowBackend::SetPaused(bool paused) {
   runtime_.SetApplicationPaused(paused);
 }
 
+void WindowBackend::Terminate() {
+  // The phone may end the process as soon as this returns: the game quits, and so saves, now.
+  closeRequested_ = true;
+  runtime_.Quit();
+}
+
+void WindowBackend::ReleaseMemory() {
+  const Renderer::Caches before = renderer_->Held();
+  renderer_->ReleaseUnused();
+  const Renderer::Caches after = renderer_->Held();
+  log::Warning(
+      "Memory runs low: the renderer lets go of what it makes again on demand (models {} to {}, "
+      "decals {} to {}, sprites {} to {}, texts {} to {}, raw image textures {} to {})",
+      before.models, after.models, before.decals, after.decals, before.sprites, after.sprites, before.texts,
+      after.texts, before.rawImageTextures, after.rawImageTextures);
+}
+
+// A phone raises going to the background, terminating and low memory as they happen and wants them
+// answered before its call returns, while the queue is read only at the loop's next turn, which may
+// never come (iOS ends a terminating game as soon as the call returns). So a watch answers them at
+// once, but only when SDL calls it on the game's thread: iOS raises them there, inside the loop's
+// own event pump (as SDL_PushEvent does), between two frames. From any other thread (Android's UI
+// thread) the game's objects are not to be touched; the queue brings the events to the game's
+// thread instead, and Android waits for it. The copies the queue brings of events answered here are
+// handled again where that is harmless and keeps them in order with the window's own events (a
+// pause already in force does nothing, a second quit is ignored by the runtime), and passed over
+// where it is not (the low-memory warning would be logged and handled twice).
+int WindowBackend::AnswerAtOnce(void* backend, SDL_Event* event) {
+  auto& self = *static_cast<WindowBackend*>(backend);
+  if (SDL_ThreadID() != self.gameThread_) return 0;
+  switch (event->type) {
+    case SDL_APP_LOWMEMORY:
+      ++self.lowMemoryAnswered_;
+      [[fallthrough]];
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+    case SDL_APP_TERMINATING:
+      self.Handle(*event);
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+void WindowBackend::HandleQueued(const SDL_Event& event) {
+  if (event.type == SDL_APP_LOWMEMORY && lowMemoryAnswered_ > 0) {
+    --lowMemoryAnswered_;
+    return;
+  }
+  Handle(event);
+}
+
 std::optional<int> WindowBackend::PointerId(int64_t finger, bool press) {
   auto it = fingers_.find(finger);
   if (it != fingers_.end()) return it->second;
@@ -167,13 +226,20 @@ void WindowBackend::Handle(const SDL_Event& event) {
   const Screen& screen = runtime_.Module<Screen>();
   switch (event.type) {
     case SDL_QUIT:
-    case SDL_APP_TERMINATING:
       closeRequested_ = true;
       break;
+    case SDL_APP_TERMINATING:
+      Terminate();
+      break;
+    case SDL_APP_LOWMEMORY:
+      ReleaseMemory();
+      break;
     case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
       SetPaused(true);
       break;
     case SDL_APP_DIDENTERFOREGROUND:
+      // Not at WILLENTERFOREGROUND: until this one the game may not draw yet.
       SetPaused(false);
       break;
     case SDL_WINDOWEVENT:
@@ -231,7 +297,13 @@ void WindowBackend::Handle(const SDL_Event& event) {
 
 void WindowBackend::PumpEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) Handle(event);
+  while (SDL_PollEvent(&event)) HandleQueued(event);
+}
+
+void WindowBackend::WaitForEvents(int milliseconds) {
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, milliseconds)) HandleQueued(event);
+  PumpEvents();
 }
 
 void WindowBackend::Present() {

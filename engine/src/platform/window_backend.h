@@ -21,7 +21,8 @@ class Runtime;
 // The game in a window: an SDL2 window with an OpenGL 3.3 core or OpenGL ES 3.0 context and the
 // renderer drawing into it. Its events reach the runtime: touches and the mouse as the one pointer
 // (in screen pixels of the drawable), the window's size as the Screen's, minimising and going to
-// the background as application pauses, closing as a quit.
+// the background as application pauses, closing as a quit; a phone's ending the game saves at
+// once, and its warning of low memory frees what the renderer makes again on demand.
 class WindowBackend {
  public:
   struct Options {
@@ -61,12 +62,17 @@ class WindowBackend {
 
   // Handles every waiting event of the window system.
   void PumpEvents();
+  // Waits up to `milliseconds` for an event, then handles it and every other waiting one: the
+  // loop's turn while the game is in the background.
+  void WaitForEvents(int milliseconds);
   // Handles one event; the pump's step, open to tests.
   void Handle(const SDL_Event& event);
   // Shows the frame drawn in the last runtime frame.
   void Present();
 
   bool CloseRequested() const { return closeRequested_; }
+  // Minimised or in the background: no frame runs then.
+  bool InBackground() const { return paused_; }
   Renderer& GetRenderer() { return *renderer_; }
   // The drawable's size in pixels, which is the Screen's.
   glm::ivec2 DrawableSize() const;
@@ -77,6 +83,11 @@ class WindowBackend {
   WindowBackend(Runtime& runtime, SDL_Window* window, void* context, GlFlavour flavour, int samples);
   void UpdateScreenSize();
   void SetPaused(bool paused);
+  void Terminate();
+  void ReleaseMemory();
+  // The event's step of the pump, unless the watch answered it already.
+  void HandleQueued(const SDL_Event& event);
+  static int AnswerAtOnce(void* backend, SDL_Event* event);
   // The pointer id of a finger; a press gives a new finger the smallest free one.
   std::optional<int> PointerId(int64_t finger, bool press);
 
@@ -88,6 +99,10 @@ class WindowBackend {
   int sceneSamples_ = 0;
   bool paused_ = false;
   bool closeRequested_ = false;
+  // The thread the game runs on, and the low-memory warnings the watch answered whose copies are
+  // still in the queue.
+  unsigned long gameThread_ = 0;
+  int lowMemoryAnswered_ = 0;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@ namespace engine {
 
 int64_t WindowLoop::Run(Runtime& runtime, WindowBackend& window, bool* screenshotWritten) const {
   constexpr double kFrame = 1.0 / 60.0;
+  constexpr int kBackgroundWaitMilliseconds = 100;
   FramePacer pacer;
   int64_t run = 0;
   bool written = false;
@@ -22,6 +23,14 @@ int64_t WindowLoop::Run(Runtime& runtime, WindowBackend& window, bool* screensho
     if (frameLog) frameLog->BeginFrame();
     window.PumpEvents();
     if (window.CloseRequested() || QuitSignalled()) break;
+    if (window.InBackground()) {
+      // No frame runs in the background, so game time, the countdown and every wait stand still
+      // however long it lasts; the first frame back counts a frame's time, not the whole absence.
+      // The wait ends now and then to notice a quit signal.
+      window.WaitForEvents(kBackgroundWaitMilliseconds);
+      pacer.Restart();
+      continue;
+    }
     const double seconds = fixedSteps ? kFrame : pacer.Wait(runtime.Time().targetFrameRate);
     // A screenshot run keeps one picture: the frames before it run undrawn, which costs a software
     // renderer most of the run's time.

@@ -13,7 +13,8 @@ class WindowBackend;
 // presents the frame before it and draws its own (so the renderer rasterises one frame while the
 // game steps the next); the last one is presented at the end. It runs for the frame count if one is given,
 // else until the player closes the window, the game quits or a quit signal comes; either way it ends as a
-// player quitting would.
+// player quitting would. While the window is minimised or the game in the background it runs no
+// frame and only waits for events.
 struct WindowLoop {
   std::optional<int64_t> frames;
   // The last frame's picture goes to this PNG file: that of the frame count, or the frame in which

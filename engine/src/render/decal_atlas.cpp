@@ -62,6 +62,14 @@ void DecalAtlas::Upload() {
   uploaded_ = count;
 }
 
+void DecalAtlas::Clear() {
+  layerOf_.clear();
+  layers_.clear();
+  texture_.Reset();
+  capacity_ = 0;
+  uploaded_ = 0;
+}
+
 void DecalAtlas::Bind(int unit) {
   glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
   if (!texture_) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -24,6 +25,11 @@ class DecalAtlas {
   int Layer(std::string_view name);
   // Uploads what was painted since the last call and binds the array to the texture unit.
   void Bind(int unit);
+  // Forgets every painted decal and frees the array: the layers are painted again, and numbered
+  // anew, as meshes ask for them.
+  void Clear();
+  // How many decals are painted.
+  std::size_t Painted() const { return layers_.size(); }
 
  private:
   void Upload();

@@ -1,5 +1,6 @@
 #include "engine/render/mesh_library.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/platform/log.h"
@@ -24,6 +25,16 @@ std::string_view MeshLibrary::NextUnmade() const {
   for (const auto& [name, entry] : entries_)
     if (!entry.made) return name;
   return {};
+}
+
+void MeshLibrary::ReleaseMadeExcept(const std::set<const MeshData*>& inUse) {
+  for (auto& [name, entry] : entries_)
+    if (entry.made && !inUse.contains(&entry.made->mesh)) entry.made.reset();
+}
+
+std::size_t MeshLibrary::MadeCount() const {
+  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                [](const auto& e) { return e.second.made != nullptr; }));
 }
 
 const MeshLibrary::Model* MeshLibrary::Find(std::string_view name) {

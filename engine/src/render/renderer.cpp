@@ -29,6 +29,16 @@ std::size_t Renderer::RawImageTextures() const {
   return ui_->RawImageTextures();
 }
 
+void Renderer::ReleaseUnused() {
+  scene_->ReleaseUnused();
+  ui_->ReleaseUnused();
+}
+
+Renderer::Caches Renderer::Held() const {
+  return {scene_->MadeModels(), scene_->PaintedDecals(), ui_->PaintedSprites(), ui_->RenderedTexts(),
+          ui_->RawImageTextures()};
+}
+
 SceneLight& Renderer::Light() {
   return scene_->light;
 }

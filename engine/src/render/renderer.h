@@ -23,6 +23,15 @@ class UiRenderer;
 // current; it joins the runtime's frame while it lives.
 class Renderer : public FrameSystem {
  public:
+  // What the renderer holds that it makes again on demand, counted.
+  struct Caches {
+    std::size_t models = 0;  // meshes made from the library
+    std::size_t decals = 0;  // decals painted
+    std::size_t sprites = 0;
+    std::size_t texts = 0;
+    std::size_t rawImageTextures = 0;
+  };
+
   struct Options {
     // Multisampling of the scene; 0 for none.
     int samples = 0;
@@ -60,6 +69,10 @@ class Renderer : public FrameSystem {
   const DrawStats& Stats() const { return stats_; }
   // The textures the user interface holds for raw images.
   std::size_t RawImageTextures() const;
+  // Frees what the next frame can make again and does not need, the memory running short: what
+  // the last frame drew is made again as the next one draws it, the same picture.
+  void ReleaseUnused();
+  Caches Held() const;
   SceneLight& Light();
 
  private:

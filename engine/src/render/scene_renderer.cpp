@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -181,6 +182,26 @@ void SceneRenderer::MakeAhead() {
     }
     if (const MeshLibrary::Model* model = library_.Find(name)) decals_.Layer(model->decal);
   } while (std::chrono::steady_clock::now() < until);
+}
+
+void SceneRenderer::ReleaseUnused() {
+  std::set<const MeshData*> inUse;
+  for (const auto* entries : {&opaque_, &translucent_})
+    for (const Entry& e : *entries) inUse.insert(e.draw.mesh);
+  library_.ReleaseMadeExcept(inUse);
+  everythingMade_ = true;
+  // The decals are numbered anew as they are painted again, so the draws that name their layers go
+  // too; the next Prepare collects them afresh and sends a new batch.
+  decals_.Clear();
+  opaque_.clear();
+  translucent_.clear();
+  outlines_.clear();
+  batch_ = MeshBatch{};
+  Forget();
+}
+
+std::size_t SceneRenderer::MadeModels() const {
+  return library_.MadeCount();
 }
 
 void SceneRenderer::Collect(const Camera* camera) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
@@ -43,6 +44,12 @@ class SceneRenderer {
   // each state and target (llvmpipe takes 100 ms or more) does so now and not in the first frame
   // that shows a level's items. The next Draw into either clears what it left.
   void WarmUp(const std::function<void()>& bindTarget);
+  // Frees what is made again on demand: the models and decals the last frame did not draw (those
+  // it drew are painted again) and the batch's kept vertices. The next Prepare rebuilds what it
+  // needs; the models registered but never drawn are no longer made ahead.
+  void ReleaseUnused();
+  std::size_t MadeModels() const;
+  std::size_t PaintedDecals() const { return decals_.Painted(); }
 
   SceneLight light;
 

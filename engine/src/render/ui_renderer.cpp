@@ -151,12 +151,7 @@ const UiRenderer::Placed* UiRenderer::Text(const std::string& text, int pixelSiz
   if (!at) {
     // Full: draw what is queued with the atlas as it is, then start it afresh.
     Flush(*stats_);
-    textPacker_.Clear();
-    placedTexts_.clear();
-    // Made on the text's unit, so that the sprites' stays as it is.
-    glActiveTexture(GL_TEXTURE1);
-    textTexture_ = MakeAtlas(GL_RED, kTextAtlasSize, kTextAtlasSize, 1);
-    glActiveTexture(GL_TEXTURE0);
+    ClearTextAtlas();
     at = textPacker_.Place(mask.width, mask.height);
     if (!at) return nullptr;
   }
@@ -170,6 +165,27 @@ const UiRenderer::Placed* UiRenderer::Text(const std::string& text, int pixelSiz
   const glm::vec2 size(mask.width, mask.height);
   const Placed placed{glm::vec2(*at) / atlas, (glm::vec2(*at) + size) / atlas, size};
   return &placedTexts_.emplace(key, CachedText{placed, frame}).first->second.placed;
+}
+
+void UiRenderer::ClearTextAtlas() {
+  textPacker_.Clear();
+  placedTexts_.clear();
+  // Made on the text's unit, so that the sprites' stays as it is.
+  glActiveTexture(GL_TEXTURE1);
+  textTexture_ = MakeAtlas(GL_RED, kTextAtlasSize, kTextAtlasSize, 1);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void UiRenderer::ReleaseUnused() {
+  ClearTextAtlas();
+  spritePacker_.Clear();
+  placedSprites_.clear();
+  spritesPaintedAhead_ = sprites_.Sources().size();
+  atlasFullLogged_ = false;
+  glActiveTexture(GL_TEXTURE0);
+  spriteTexture_ = MakeAtlas(GL_RGBA, kSpriteAtlasWidth, kSpriteAtlasHeight, 4);
+  const int64_t lastFrame = runtime_.Time().frameCount;
+  std::erase_if(rawTextures_, [lastFrame](const auto& entry) { return entry.second.lastFrame < lastFrame; });
 }
 
 GLuint UiRenderer::RawTexture(const RawImage& image) {

@@ -49,6 +49,12 @@ class UiRenderer {
   void Draw(int width, int height, DrawStats& stats);
   // The textures held for raw images: one per raw image drawn lately that is still there.
   std::size_t RawImageTextures() const;
+  // Frees what is made again on demand: both atlases start afresh (the next frame paints the
+  // sprites and renders the texts it shows; the sprites no longer are painted ahead), and the
+  // textures of raw images the last frame did not draw go.
+  void ReleaseUnused();
+  std::size_t PaintedSprites() const { return placedSprites_.size(); }
+  std::size_t RenderedTexts() const { return placedTexts_.size(); }
 
  private:
   struct Placed {
@@ -76,6 +82,8 @@ class UiRenderer {
   void Emit(const glm::mat4& toScreen, const Quad& quad, const Color& colour, glm::vec2 rectLo,
             glm::vec2 rectSize, const glm::vec4& params);
   void Flush(DrawStats& stats);
+  // Empties the text atlas, whose entries are then rendered again as they show.
+  void ClearTextAtlas();
 
   Runtime& runtime_;
   SpriteLibrary& sprites_;

@@ -8,6 +8,9 @@ namespace engine {
 class FramePacer {
  public:
   double Wait(int targetFrameRate);
+  // Counts from now, as after a stretch without frames (the game in the background): the next
+  // Wait returns a frame's time rather than the whole stretch.
+  void Restart() { last_ = Clock::now(); }
 
  private:
   using Clock = std::chrono::steady_clock;

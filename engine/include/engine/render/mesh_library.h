@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,6 +45,11 @@ class MeshLibrary {
   const Model* Find(std::string_view name);
   // A registered mesh not made yet (any one), or an empty name when every one is made.
   std::string_view NextUnmade() const;
+  // Drops the made models whose mesh is not one of `inUse`; they are made again when next asked
+  // for.
+  void ReleaseMadeExcept(const std::set<const MeshData*>& inUse);
+  // How many models are made.
+  std::size_t MadeCount() const;
   // The decal of that name painted at `size`; an empty bitmap (logged once) when it is unknown.
   Bitmap PaintedDecal(std::string_view name, int size);
 
