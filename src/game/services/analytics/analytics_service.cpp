@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/append_file.h"
+#include "engine/platform/file_write.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
 
