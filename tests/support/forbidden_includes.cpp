@@ -31,15 +31,18 @@ std::string_view QuotedInclude(std::string_view line) {
 
 }  // namespace
 
-std::vector<std::string> ForbiddenIncludes(const std::filesystem::path& folder,
-                                           const std::vector<std::string>& prefixes) {
+std::vector<std::filesystem::path> SourceFiles(const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
     if (entry.is_regular_file() && IsSourceFile(entry.path())) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
+  return files;
+}
 
+std::vector<std::string> ForbiddenIncludes(const std::filesystem::path& folder,
+                                           const std::vector<std::string>& prefixes) {
   std::vector<std::string> offending;
-  for (const auto& file : files) {
+  for (const auto& file : SourceFiles(folder)) {
     std::ifstream in(file);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {

@@ -5,6 +5,9 @@
 
 namespace brimlo::testing {
 
+// The C++ source and header files under `folder`, sorted.
+std::vector<std::filesystem::path> SourceFiles(const std::filesystem::path& folder);
+
 // Every `#include "..."` line of the source files under `folder` whose quoted path starts with one
 // of `prefixes`, as "file:line: text" with the file relative to `folder`, in file then line order.
 // What keeps a layer of the code from reaching into the layers above it.

@@ -4,10 +4,11 @@
 #include <stb/stb_image.h>
 
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <system_error>
+
+#include "engine/platform/regular_file.h"
 
 namespace engine {
 namespace {
@@ -50,9 +51,10 @@ DecodedImage DecodeImageFile(const std::filesystem::path& file, const ImageLimit
     return Refused(
         fmt::format("picture {} of {} bytes over the limit of {}", name, size, limits.maxFileBytes));
   }
-  std::ifstream in(file, std::ios::binary);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+  std::string bytes;
+  std::string readError;
+  if (!ReadRegularFileHead(file, static_cast<std::size_t>(size), Symlinks::Follow, bytes, readError) ||
+      bytes.size() != size) {
     return Refused(fmt::format("cannot read the picture {}", name));
   }
   DecodedImage decoded = DecodeImage(bytes, limits);

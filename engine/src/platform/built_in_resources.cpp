@@ -1,7 +1,9 @@
 #include "engine/platform/built_in_resources.h"
 
-#include <fstream>
-#include <iterator>
+#include <SDL2/SDL_filesystem.h>
+#include <SDL2/SDL_stdinc.h>
+
+#include <memory>
 #include <system_error>
 
 #include "engine/platform/log.h"
@@ -9,10 +11,10 @@
 namespace engine {
 namespace {
 
+// The executable's folder as the system reports it; empty when it cannot tell.
 std::filesystem::path ExecutableFolder() {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::path{} : exe.parent_path();
+  const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), &SDL_free);
+  return base ? std::filesystem::path(base.get()) : std::filesystem::path{};
 }
 
 bool IsFolder(const std::filesystem::path& path) {
@@ -31,36 +33,6 @@ std::filesystem::path BuiltInResourceFolder() {
   }
   log::Warning("The game's installed files are not found beside the executable; built-in texts are used");
   return {};
-}
-
-std::optional<std::string> ReadBuiltInText(const std::filesystem::path& folder, std::string_view relativePath,
-                                           std::size_t maxBytes) {
-  const std::filesystem::path relative = std::filesystem::path(relativePath).lexically_normal();
-  if (folder.empty()) return std::nullopt;
-  if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") {
-    log::Warning("The resource name \"{}\" leaves the resource folder and is not read", relativePath);
-    return std::nullopt;
-  }
-  const std::filesystem::path file = folder / relative;
-  std::error_code error;
-  const auto size = std::filesystem::file_size(file, error);
-  if (error) {
-    log::Warning("The resource {} cannot be read: {}", relative.string(), error.message());
-    return std::nullopt;
-  }
-  if (size > maxBytes) {
-    log::Warning("The resource {} holds {} bytes, more than the {} allowed; it is not read",
-                 relative.string(), size, maxBytes);
-    return std::nullopt;
-  }
-  std::ifstream in(file, std::ios::binary);
-  std::string text{std::istreambuf_iterator<char>(in), {}};
-  // A file that grew past the limit while it was read is refused as a larger one is.
-  if (in.bad() || text.size() > maxBytes) {
-    log::Warning("The resource {} cannot be read whole", relative.string());
-    return std::nullopt;
-  }
-  return text;
 }
 
 }  // namespace engine

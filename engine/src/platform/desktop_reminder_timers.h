@@ -20,7 +20,9 @@ class DesktopReminderTimers {
   static constexpr std::chrono::milliseconds kCommandLimit{2000};
 
   // `unitPrefix` names this game's timers ("<prefix>-reminder-<n>.timer"); the large icon is
-  // `iconFolder`/<name>.png.
+  // `iconFolder`/<name>.png. The notifier is another program and takes the icon by its path, so
+  // this is the one reader of the shipped files that needs their real folder
+  // (BuiltInResourceFolder) rather than the game's AssetReader.
   DesktopReminderTimers(std::string unitPrefix, std::filesystem::path iconFolder)
       : unitPrefix_(std::move(unitPrefix)), iconFolder_(std::move(iconFolder)) {}
 

@@ -3,8 +3,10 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
+#include <string>
 #include <vector>
 
+#include "engine/platform/file_write.h"
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -20,9 +22,15 @@ bool WritePng(const std::filesystem::path& path, const Bitmap& picture) {
     rgb[j + 1] = picture.pixels[i + 1];
     rgb[j + 2] = picture.pixels[i + 2];
   }
-  if (!stbi_write_png(path.string().c_str(), picture.width, picture.height, 3, rgb.data(),
-                      picture.width * 3)) {
-    log::Error("Cannot write the picture to {}", path.string());
+  std::string png;
+  const auto collect = [](void* into, void* bytes, int size) {
+    static_cast<std::string*>(into)->append(static_cast<const char*>(bytes), static_cast<std::size_t>(size));
+  };
+  std::string error = "the picture cannot be encoded";
+  if (!stbi_write_png_to_func(collect, &png, picture.width, picture.height, 3, rgb.data(),
+                              picture.width * 3) ||
+      !WriteFile(path, png, error)) {
+    log::Error("Cannot write the picture to {}: {}", path.string(), error);
     return false;
   }
   return true;

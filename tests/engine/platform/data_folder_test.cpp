@@ -69,6 +69,19 @@ TEST_F(DataFolderTest, ChoosesOverrideThenXdgThenHomeAndCreatesIt) {
   }
 }
 
+// The phones' folder comes from SDL; on this desktop SDL follows the same XDG rules, so it lands
+// where the desktop's own choice does.
+TEST_F(DataFolderTest, TheAppsPrivateFolderIsMadeWhereTheDesktopChoiceIs) {
+  ScopedEnv homeEnv("HOME", home.c_str());
+  for (const char* xdg : {data.c_str(), static_cast<const char*>(nullptr)}) {
+    ScopedEnv xdgEnv("XDG_DATA_HOME", xdg);
+    const auto folder = engine::AppPrivateFolder();
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(*folder, ResolveDataFolder(std::nullopt).path);
+    EXPECT_TRUE(std::filesystem::is_directory(*folder));
+  }
+}
+
 TEST_F(DataFolderTest, RelativeOverrideBecomesAbsolute) {
   const auto result = ResolveDataFolder(std::filesystem::path("."));
   ASSERT_TRUE(result.path);

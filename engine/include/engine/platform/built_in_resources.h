@@ -1,20 +1,13 @@
 #pragma once
-#include <cstddef>
 #include <filesystem>
-#include <optional>
-#include <string>
-#include <string_view>
 
 namespace engine {
 
-// The files installed with the game (language tables and other text resources): the folder
-// "assets" beside the executable, as the build lays it out, or "../share/brimlo/assets" from the
-// executable's folder, as it is installed. Empty when neither exists (logged once per call).
+// The desktop's folder of the files shipped with the game: "assets" beside the executable, as the
+// build lays it out, or "../share/brimlo/assets" from the executable's folder, as it is installed.
+// Empty when neither exists (logged once per call). The game reads these files through an
+// AssetReader; only what must hand a real path to another program (the desktop notifier's icons)
+// uses the folder itself.
 std::filesystem::path BuiltInResourceFolder();
-
-// Reads the file `relativePath` of `folder` whole, up to `maxBytes`. A missing, unreadable or larger
-// file is logged and gives nothing. A path that leaves the folder is refused.
-std::optional<std::string> ReadBuiltInText(const std::filesystem::path& folder, std::string_view relativePath,
-                                           std::size_t maxBytes);
 
 }  // namespace engine

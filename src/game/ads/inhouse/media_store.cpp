@@ -1,17 +1,13 @@
 #include "game/ads/inhouse/media_store.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <random>
 #include <system_error>
 
 #include <fmt/format.h>
 
 #include "engine/platform/log.h"
-#include "game/ads/inhouse/media_folder.h"
+#include "engine/platform/open_folder.h"
 
 namespace brimlo {
 namespace {
@@ -55,7 +51,8 @@ MediaStore::MediaStore(const std::filesystem::path& dataFolder, MediaLimits limi
     : folder_(dataFolder / kFolderName), limits_(limits) {}
 
 bool MediaStore::Prepare() const {
-  if (::mkdir(folder_.c_str(), 0700) == 0 || errno == EEXIST) {
+  std::string reason;
+  if (engine::MakePrivateFolder(folder_, reason)) {
     std::error_code error;
     if (std::filesystem::is_directory(std::filesystem::symlink_status(folder_, error))) return true;
     engine::log::Error("The in-house media folder {} is taken by something else; no media are cached",
@@ -63,7 +60,7 @@ bool MediaStore::Prepare() const {
     return false;
   }
   engine::log::Error("The in-house media folder {} cannot be made ({}); no media are cached",
-                     folder_.string(), std::strerror(errno));
+                     folder_.string(), reason);
   return false;
 }
 
@@ -110,7 +107,7 @@ bool MediaStore::Commit(const std::filesystem::path& temporary, const std::files
     error = "the download is not in the media folder";
     return false;
   }
-  const std::optional<MediaFolder> folder = MediaFolder::Open(folder_, error);
+  const std::optional<engine::OpenFolder> folder = engine::OpenFolder::Open(folder_, error);
   if (!folder) return false;
 
   const auto discard = [&](std::string why) {
@@ -119,15 +116,15 @@ bool MediaStore::Commit(const std::filesystem::path& temporary, const std::files
     folder->Remove(temporaryName, ignored);
     return false;
   };
-  const std::vector<MediaFolder::Entry> entries = folder->Entries();
-  const auto download = std::ranges::find(entries, temporaryName, &MediaFolder::Entry::name);
+  const std::vector<engine::OpenFolder::Entry> entries = folder->Entries();
+  const auto download = std::ranges::find(entries, temporaryName, &engine::OpenFolder::Entry::name);
   if (download == entries.end() || download->isLink)
     return discard("the download is no file of the media folder");
   if (download->bytes > CapFor(element))
     return discard(fmt::format("the download takes {} bytes, more than the {} allowed for its kind",
                                download->bytes, CapFor(element)));
   std::uint64_t total = 0;
-  for (const MediaFolder::Entry& entry : entries) {
+  for (const engine::OpenFolder::Entry& entry : entries) {
     if (entry.name != finalName) total += entry.bytes;
   }
   if (total > limits_.maxFolderBytes)
@@ -149,13 +146,13 @@ void MediaStore::Prune(const AdsCampaignCollection& current) const {
     }
   }
   std::string error;
-  const std::optional<MediaFolder> folder = MediaFolder::Open(folder_, error);
+  const std::optional<engine::OpenFolder> folder = engine::OpenFolder::Open(folder_, error);
   if (!folder) {
     engine::log::Warning("The in-house media are not pruned: {}", error);
     return;
   }
   int removed = 0;
-  for (const MediaFolder::Entry& entry : folder->Entries()) {
+  for (const engine::OpenFolder::Entry& entry : folder->Entries()) {
     if (named.contains(entry.name)) continue;
     // A link is removed as the entry it is; what it points to is never touched.
     if (folder->Remove(entry.name, error))

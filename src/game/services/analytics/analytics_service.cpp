@@ -1,11 +1,8 @@
 #include "game/services/analytics/analytics_service.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/file_write.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
 
@@ -46,21 +43,13 @@ void AnalyticsService::SetUserProperty(std::string_view name, std::string_view v
 void AnalyticsService::Append(std::string line) {
   line.push_back('\n');
   const std::filesystem::path file = GetRuntime().Platform().DataFolder() / kFileName;
-  // Append mode; the line is buffered whole and reaches the file in one write at the close.
-  std::FILE* out = std::fopen(file.c_str(), "ae");
-  bool written = out && std::fwrite(line.data(), 1, line.size(), out) == line.size();
-  int error = errno;
-  if (out && std::fclose(out) != 0 && written) {
-    written = false;
-    error = errno;
-  }
-  if (written) {
+  std::string error;
+  if (engine::AppendToFile(file, line, error)) {
     failing_ = false;
     return;
   }
   if (!failing_)
-    engine::log::Warning("Analytics events are dropped: cannot append to {}: {}", file.string(),
-                         std::strerror(error));
+    engine::log::Warning("Analytics events are dropped: cannot append to {}: {}", file.string(), error);
   failing_ = true;
 }
 

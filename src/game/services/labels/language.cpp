@@ -5,7 +5,7 @@
 
 #include <pugixml.hpp>
 
-#include "engine/platform/built_in_resources.h"
+#include "engine/platform/asset_reader.h"
 #include "engine/platform/log.h"
 #include "game/services/labels/label_languages.h"
 
@@ -13,33 +13,33 @@ namespace brimlo {
 namespace {
 
 struct LanguageState {
-  std::filesystem::path folder;
+  std::optional<engine::AssetReader> assets;
   pugi::xml_document xmlDocument;
   std::optional<Language::Dictionary> dict;
   std::vector<LabelLanguages*> ListLableLanguage;
   std::map<Languages, std::string> languageResource;
 };
 
-std::optional<std::string> ReadLanguageResource(const std::filesystem::path& folder, Languages lang) {
+std::optional<std::string> ReadLanguageResource(const std::optional<engine::AssetReader>& assets,
+                                                Languages lang) {
+  if (!assets) return std::nullopt;
   const std::string name = std::string(Language::kFolder) + std::string(LanguageName(lang));
-  return engine::ReadBuiltInText(folder, name + ".xml", Language::kMaxFileBytes);
+  return assets->Read(name + ".xml", Language::kMaxFileBytes);
 }
 
 // The state as at the first use of the table: no table yet, English's file text at hand.
-void StartOver(LanguageState& state, std::filesystem::path folder) {
-  state.folder = std::move(folder);
+void StartOver(LanguageState& state, std::optional<engine::AssetReader> assets) {
+  state.assets = std::move(assets);
   state.xmlDocument.reset();
   state.dict.reset();
   state.ListLableLanguage.clear();
   state.languageResource.clear();
-  if (auto text = ReadLanguageResource(state.folder, Languages::en))
+  if (auto text = ReadLanguageResource(state.assets, Languages::en))
     state.languageResource[Languages::en] = std::move(*text);
 }
 
 LanguageState& State() {
   static LanguageState state;
-  static const bool started = (StartOver(state, engine::BuiltInResourceFolder()), true);
-  (void)started;
   return state;
 }
 
@@ -111,7 +111,7 @@ void Language::LoadLanguageFile(Languages lang) {
   LanguageState& state = State();
   auto stored = state.languageResource.find(lang);
   if (stored == state.languageResource.end()) {
-    std::optional<std::string> text = ReadLanguageResource(state.folder, lang);
+    std::optional<std::string> text = ReadLanguageResource(state.assets, lang);
     if (!text) {
       engine::log::Warning("No language file for \"{}\"; the labels keep their texts", LanguageName(lang));
       return;
@@ -160,8 +160,8 @@ const std::optional<Language::Dictionary>& Language::GetLanguageDictionary() {
   return State().dict;
 }
 
-void Language::UseResourceFolder(std::filesystem::path folder) {
-  StartOver(State(), std::move(folder));
+void Language::UseAssets(engine::AssetReader assets) {
+  StartOver(State(), std::move(assets));
 }
 
 }  // namespace brimlo

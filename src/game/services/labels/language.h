@@ -1,10 +1,11 @@
 #pragma once
 #include <cstddef>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/platform/asset_reader.h"
 
 namespace brimlo {
 
@@ -17,7 +18,8 @@ std::string_view LanguageName(Languages lang);
 
 // The language table and the registry of the labels that take their text from it. A language file
 // is "Languages/" and the language's name, stored as an XML file ("Languages/en.xml") among the
-// files installed with the game; each <item key="..."> child of its root element gives one entry.
+// files shipped with the game; each <item key="..."> child of its root element gives one entry.
+// The files are read through the assets the game is given (UseAssets); without them there are none.
 // Until a language is loaded there is no table and every label shows its key. Game thread only.
 class Language {
  public:
@@ -41,9 +43,9 @@ class Language {
   static bool RemoveLaleLanguage(LabelLanguages& label);
   static const std::optional<Dictionary>& GetLanguageDictionary();
 
-  // Starts over as at first use, with the language files of `folder` in place of the installed
-  // ones: the tests' own files.
-  static void UseResourceFolder(std::filesystem::path folder);
+  // Starts over as at first use, reading the language files from `assets`: the platform's shipped
+  // files when the game is installed, or a test's own.
+  static void UseAssets(engine::AssetReader assets);
 };
 
 // Trims blanks, tabs and line breaks from both ends.

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/platform/built_in_resources.h"
+#include "engine/platform/asset_reader.h"
 #include "engine/platform/log.h"
 #include "engine/ui/text_label.h"
 #include "game/services/labels/label_languages.h"
@@ -22,9 +22,9 @@ struct LanguageFiles {
 
   LanguageFiles() {
     std::filesystem::create_directories(dir.path() / "Languages");
-    Language::UseResourceFolder(dir.path());
+    Language::UseAssets(engine::AssetReader::FromFolder(dir.path()));
   }
-  ~LanguageFiles() { Language::UseResourceFolder(engine::BuiltInResourceFolder()); }
+  ~LanguageFiles() { Language::UseAssets(engine::AssetReader::Shipped()); }
   void Write(const char* lang, const std::string& text) const {
     std::ofstream(dir.path() / "Languages" / (std::string(lang) + ".xml"), std::ios::binary) << text;
   }
@@ -49,7 +49,7 @@ TEST(Labels, WithoutALanguageALabelShowsItsKeyWithLineBreaksAndTrimmed) {
 
 TEST(Labels, TheInstalledLanguageFilesGiveTheLabelsTheirTexts) {
   LanguageFiles files;
-  Language::UseResourceFolder(engine::BuiltInResourceFolder());
+  Language::UseAssets(files.f.platform->Assets());
   LabelLanguages& play = files.Label("PLAY");
   LabelLanguages& unknown = files.Label("NOT IN THE TABLE");
   Language::ChangeLanguage(Languages::vn);
@@ -90,7 +90,7 @@ TEST(Labels, AMissingOrDamagedFileIsLoggedAndTheTextsStay) {
   LanguageFiles files;
   files.Write("en", "<?xml version=\"1.0\"?><root><item key=\"PLAY\">Go</item></root>");
   files.Write("vn", "<?xml version=\"1.0\"?><root><item key=\"PLAY\">broken</root>");
-  Language::UseResourceFolder(files.dir.path());
+  Language::UseAssets(engine::AssetReader::FromFolder(files.dir.path()));
   LabelLanguages& play = files.Label("PLAY");
   engine::log::Capture log;
   Language::ChangeLanguage(Languages::vn);
@@ -103,7 +103,7 @@ TEST(Labels, AMissingOrDamagedFileIsLoggedAndTheTextsStay) {
   EXPECT_EQ(LanguageFiles::Shown(play), "Go") << "a damaged file is never taken";
 
   // No files at all: each language is logged, and labels show their keys.
-  Language::UseResourceFolder(files.dir.path() / "nowhere");
+  Language::UseAssets(engine::AssetReader::FromFolder(files.dir.path() / "nowhere"));
   LabelLanguages& again = files.Label("PLAY");
   engine::log::Capture missing;
   Language::ChangeLanguage(Languages::en);

@@ -7,11 +7,15 @@
 
 #include "engine/platform/file_descriptor.h"
 
-namespace brimlo {
+namespace engine {
 
-// The media folder opened once, without following a link in its place: every listing, rename and
-// removal goes through the open folder by plain name, so none of them can act outside it.
-class MediaFolder {
+// Makes `folder` as one only the game can read and write; true too when something is already in its
+// place (the caller checks what). False with `error` otherwise.
+bool MakePrivateFolder(const std::filesystem::path& folder, std::string& error);
+
+// A folder opened once, without following a link in its place: every listing, rename and removal
+// goes through the open folder by plain name, so none of them can act outside it.
+class OpenFolder {
  public:
   struct Entry {
     std::string name;
@@ -20,7 +24,7 @@ class MediaFolder {
   };
 
   // nullopt with `error` when the folder is missing, a link or no folder.
-  static std::optional<MediaFolder> Open(const std::filesystem::path& folder, std::string& error);
+  static std::optional<OpenFolder> Open(const std::filesystem::path& folder, std::string& error);
 
   // The regular files and links of the folder; subfolders and other kinds are left out.
   std::vector<Entry> Entries() const;
@@ -31,8 +35,8 @@ class MediaFolder {
   bool Sync(std::string& error) const;
 
  private:
-  explicit MediaFolder(engine::FileDescriptor fd) : fd_(std::move(fd)) {}
-  engine::FileDescriptor fd_;
+  explicit OpenFolder(FileDescriptor fd) : fd_(std::move(fd)) {}
+  FileDescriptor fd_;
 };
 
-}  // namespace brimlo
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "game/ads/inhouse/media_folder.h"
+#include "engine/platform/open_folder.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-namespace brimlo {
+namespace engine {
 namespace {
 
 std::string Describe(std::string_view what, std::string_view name) {
@@ -23,16 +23,22 @@ struct DirCloser {
 
 }  // namespace
 
-std::optional<MediaFolder> MediaFolder::Open(const std::filesystem::path& folder, std::string& error) {
-  engine::FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  if (!fd.Valid()) {
-    error = Describe("open the media folder", folder.string());
-    return std::nullopt;
-  }
-  return MediaFolder(std::move(fd));
+bool MakePrivateFolder(const std::filesystem::path& folder, std::string& error) {
+  if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) return true;
+  error = std::strerror(errno);
+  return false;
 }
 
-std::vector<MediaFolder::Entry> MediaFolder::Entries() const {
+std::optional<OpenFolder> OpenFolder::Open(const std::filesystem::path& folder, std::string& error) {
+  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!fd.Valid()) {
+    error = Describe("open the folder", folder.string());
+    return std::nullopt;
+  }
+  return OpenFolder(std::move(fd));
+}
+
+std::vector<OpenFolder::Entry> OpenFolder::Entries() const {
   std::vector<Entry> entries;
   // The listing takes a descriptor of its own (and closes it); it shares the position, hence the rewind.
   const int listed = ::fcntl(fd_.Get(), F_DUPFD_CLOEXEC, 0);
@@ -54,22 +60,22 @@ std::vector<MediaFolder::Entry> MediaFolder::Entries() const {
   return entries;
 }
 
-bool MediaFolder::Remove(const std::string& name, std::string& error) const {
+bool OpenFolder::Remove(const std::string& name, std::string& error) const {
   if (::unlinkat(fd_.Get(), name.c_str(), 0) == 0) return true;
   error = Describe("remove", name);
   return false;
 }
 
-bool MediaFolder::Rename(const std::string& from, const std::string& to, std::string& error) const {
+bool OpenFolder::Rename(const std::string& from, const std::string& to, std::string& error) const {
   if (::renameat(fd_.Get(), from.c_str(), fd_.Get(), to.c_str()) == 0) return true;
   error = Describe("rename onto", to);
   return false;
 }
 
-bool MediaFolder::Sync(std::string& error) const {
+bool OpenFolder::Sync(std::string& error) const {
   if (::fsync(fd_.Get()) == 0) return true;
-  error = Describe("flush", "the media folder");
+  error = Describe("flush", "the folder");
   return false;
 }
 
-}  // namespace brimlo
+}  // namespace engine
