@@ -1,13 +1,13 @@
 #include "game/game_setup.h"
 
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "game/content/gameplay_scene.h"
 #include "game/content/splash_scene.h"
 #include "game/core/scene_names.h"
 
 namespace brimlo {
 
-void InstallGame(engine::Runtime& runtime) {
+void InstallGame(engine::Application& runtime) {
   runtime.RegisterScene(SceneNames::Splash, BuildSplashScene);
   runtime.RegisterScene(SceneNames::Gameplay, BuildGameplayScene);
   runtime.LoadScene(SceneNames::Splash);

@@ -295,7 +295,7 @@ TEST(PlayerData, BoosterQuantitiesStopAtTheirBounds) {
 struct Probe : Torvik::Tools::Singleton<Probe> {};
 
 TEST(Singleton, InstanceFindsCreatesAndFollowsTheNewestInstance) {
-  engine::Runtime runtime;
+  engine::Application runtime;
   Probe& created = Probe::Instance(runtime);
   EXPECT_EQ(created.Object().Name(), "Probe");
   Probe& second = runtime.CreateObject("later").AddComponent<Probe>();
