@@ -36,7 +36,8 @@ LevelRuns PlayOneLevel(benchmark::State& state, const std::function<void(brimlo:
       runtime.SetPlatform(std::make_shared<engine::PlatformServices>(folder, engine::Settings{}));
       runtime.Seed(1);
       brimlo::InstallGame(runtime);
-      while (!brimlo::DataController::Existing() || !brimlo::DataController::Instance(runtime).DataLoaded())
+      while (!brimlo::DataController::Existing(runtime) ||
+             !brimlo::DataController::Instance(runtime).DataLoaded())
         runtime.Frame(1.0 / 60.0);
       brimlo::PlayerData& player = brimlo::DataController::Instance(runtime).GetPlayerData();
       player.tutorialState = 1;

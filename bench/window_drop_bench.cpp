@@ -36,7 +36,7 @@ template <class Frame>
 bool ReachMenu(engine::Application& runtime, Frame frame) {
   for (int i = 0; i < kStartUpPatienceFrames; ++i) {
     frame();
-    const DataController* data = DataController::Existing();
+    const DataController* data = DataController::Existing(runtime);
     const MenuNavigation* menu = runtime.FindObjectOfType<MenuNavigation>(true);
     if (runtime.ActiveScene() == SceneNames::Gameplay && data && data->DataLoaded() && menu &&
         menu->MainMenuShown())

@@ -307,6 +307,16 @@ TEST(Singleton, InstanceFindsCreatesAndFollowsTheNewestInstance) {
       << "a destroyed instance is replaced by one found in the scene";
 }
 
+TEST(Singleton, ExistingIsTheSlotHolderOfThatRuntimeOnly) {
+  engine::Application runtime;
+  engine::Application other;
+  EXPECT_EQ(Probe::Existing(runtime), nullptr) << "makes none";
+  Probe& probe = Probe::Instance(runtime);
+  EXPECT_EQ(Probe::Existing(runtime), &probe);
+  EXPECT_EQ(Probe::Existing(other), nullptr) << "another runtime's instance is never this one's";
+  EXPECT_TRUE(other.FindObjectsOfType<Probe>(true).empty());
+}
+
 // Two games alive at once, as tests run them: each runtime is handed its own controllers, however the
 // lookups interleave, and the later game's ad controller does not give way to the earlier one's.
 TEST(Singleton, TwoLiveRuntimesEachGetTheirOwnControllers) {
