@@ -23,8 +23,8 @@ void LevelStarter::Awake() {
 
 void LevelStarter::Update() {
   engine::Runtime& runtime = GetRuntime();
-  DataController* data = DataController::Existing();
-  GameplayController* gameplay = GameplayController::Existing();
+  DataController* data = DataController::Existing(runtime);
+  GameplayController* gameplay = GameplayController::Existing(runtime);
   if (runtime.ActiveScene() != SceneNames::Gameplay || !data || !data->DataLoaded() || !gameplay) return;
   // Play is pressed on the menu once it shows, so that the menu hides as it would for a player.
   MenuNavigation* menu = runtime.FindObjectOfType<MenuNavigation>(true);

@@ -12,7 +12,7 @@
 #include "engine/platform/built_in_resources.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "game/ads/inhouse/cross_promo_settings.h"
 #include "game/ads/network/ad_network_settings.h"
 #include "game/autoplay/auto_player.h"
@@ -93,7 +93,7 @@ int RunGame(const Options& options) {
   platform->Notifications().HandOverToDesktop(std::make_unique<engine::DesktopReminderTimers>(
       engine::DesktopReminderTimers::UnitPrefixFor(*folder), engine::BuiltInResourceFolder()));
   engine::InstallQuitSignals();
-  engine::Runtime runtime;
+  engine::Application runtime;
   runtime.SetPlatform(platform);
   if (options.seed) runtime.Seed(*options.seed);
   // The window comes first: the scenes lay themselves out on its screen.

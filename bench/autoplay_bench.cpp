@@ -9,7 +9,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "game/autoplay/auto_player.h"
 #include "game/core/data_controller.h"
 #include "game/core/scene_names.h"
@@ -32,11 +32,12 @@ LevelRuns PlayOneLevel(benchmark::State& state, const std::function<void(brimlo:
     char pattern[] = "/tmp/brimlo-bench-XXXXXX";
     const std::filesystem::path folder = mkdtemp(pattern);
     {
-      engine::Runtime runtime;
+      engine::Application runtime;
       runtime.SetPlatform(std::make_shared<engine::PlatformServices>(folder, engine::Settings{}));
       runtime.Seed(1);
       brimlo::InstallGame(runtime);
-      while (!brimlo::DataController::Existing() || !brimlo::DataController::Instance(runtime).DataLoaded())
+      while (!brimlo::DataController::Existing(runtime) ||
+             !brimlo::DataController::Instance(runtime).DataLoaded())
         runtime.Frame(1.0 / 60.0);
       brimlo::PlayerData& player = brimlo::DataController::Instance(runtime).GetPlayerData();
       player.tutorialState = 1;

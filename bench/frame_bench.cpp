@@ -1,7 +1,7 @@
 // Frame costs of the engine core; later benchmarks add the box, drawing and whole levels.
 #include <benchmark/benchmark.h>
 
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ engine::Routine Waiting(int frames) {
 
 // One frame of a scene of 300 objects, each with a per-frame step and a routine.
 void BM_Frame_300Objects(benchmark::State& state) {
-  engine::Runtime runtime;
+  engine::Application runtime;
   for (int i = 0; i < 300; ++i) {
     auto& spinner = runtime.CreateObject("item").AddComponent<Spinner>();
     spinner.StartRoutine(Waiting(i % 7));

@@ -12,7 +12,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "game/core/data_controller.h"
 #include "game/core/scene_names.h"
 #include "game/game_setup.h"
@@ -56,7 +56,7 @@ class GameLevel {
 
  private:
   std::filesystem::path folder_;
-  engine::Runtime runtime_;
+  engine::Application runtime_;
 };
 
 void Run(benchmark::State& state, bool settled) {

@@ -6,12 +6,12 @@
 
 #include <memory>
 
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "game/content/looks.h"
 #include "platform/window_backend.h"
 
 inline std::unique_ptr<engine::WindowBackend> OpenOffscreenWindow(benchmark::State& state,
-                                                                  engine::Runtime& runtime, int width,
+                                                                  engine::Application& runtime, int width,
                                                                   int height,
                                                                   engine::EdgeSmoothing smoothing) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);

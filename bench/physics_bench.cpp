@@ -16,7 +16,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/random.h"
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ class EngineBox {
   int Awake() const { return physics_.AwakeBodyCount(); }
 
  private:
-  engine::Runtime runtime_;
+  engine::Application runtime_;
   engine::PhysicsWorld& physics_ = runtime_.Module<engine::PhysicsWorld>();
   engine::SceneObject& spawnPoint_ = runtime_.CreateObject("spawnPoint");
   Rotations rotations_;

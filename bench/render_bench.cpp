@@ -10,7 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/outline.h"
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "game/content/box_layout.h"
 #include "game/content/box_look.h"
 #include "game/content/item_catalogue.h"
@@ -83,7 +83,7 @@ enum class Motion {
 // One frame's draw of the box at 720 x 1280, waited for with glFinish, its edges multisampled or not
 // (a graphics card's default; the software renderer's is without, as screenshots draw).
 void RenderBox(benchmark::State& state, Motion motion, engine::EdgeSmoothing smoothing) {
-  engine::Runtime runtime;
+  engine::Application runtime;
   auto window = OpenOffscreenWindow(state, runtime, 720, 1280, smoothing);
   if (!window) return;
   const std::vector<engine::SceneObject*> items = BuildBox(runtime);

@@ -13,7 +13,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/platform/platform_services.h"
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "game/core/data_controller.h"
 #include "game/core/scene_names.h"
 #include "game/game_setup.h"
@@ -33,10 +33,10 @@ constexpr int kStartUpPatienceFrames = 60 * 30;
 
 // Runs frames as the window's loop does until the main menu shows; false if it never does.
 template <class Frame>
-bool ReachMenu(engine::Runtime& runtime, Frame frame) {
+bool ReachMenu(engine::Application& runtime, Frame frame) {
   for (int i = 0; i < kStartUpPatienceFrames; ++i) {
     frame();
-    const DataController* data = DataController::Existing();
+    const DataController* data = DataController::Existing(runtime);
     const MenuNavigation* menu = runtime.FindObjectOfType<MenuNavigation>(true);
     if (runtime.ActiveScene() == SceneNames::Gameplay && data && data->DataLoaded() && menu &&
         menu->MainMenuShown())
@@ -56,7 +56,7 @@ void DropLevel(benchmark::State& state, engine::EdgeSmoothing smoothing) {
     char pattern[] = "/tmp/brimlo-bench-XXXXXX";
     const std::filesystem::path folder = mkdtemp(pattern);
     {
-      engine::Runtime runtime;
+      engine::Application runtime;
       runtime.SetPlatform(std::make_shared<engine::PlatformServices>(folder, engine::Settings{}));
       runtime.Seed(1);
       // The window's default size.

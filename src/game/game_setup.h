@@ -1,12 +1,12 @@
 #pragma once
 
 namespace engine {
-class Runtime;
+class Application;
 }
 
 namespace brimlo {
 
-// Registers the game's scenes with the runtime and opens the splash scene.
-void InstallGame(engine::Runtime& runtime);
+// Registers the game's scenes with the application and opens the splash scene.
+void InstallGame(engine::Application& runtime);
 
 }  // namespace brimlo

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "engine/ui/button.h"
 
 namespace brimlo::testing {
@@ -15,7 +15,7 @@ namespace brimlo::testing {
 // rest among the children; a single name finds the first active object of that name.
 class UiDriver {
  public:
-  explicit UiDriver(engine::Runtime& runtime) : runtime_(runtime) {}
+  explicit UiDriver(engine::Application& runtime) : runtime_(runtime) {}
 
   engine::SceneObject* Find(std::string_view path) const;
   // The text of the label on that object; an empty text and a test failure when there is none.
@@ -31,7 +31,7 @@ class UiDriver {
   void TapAt(glm::vec2 screenPoint);
 
  private:
-  engine::Runtime& runtime_;
+  engine::Application& runtime_;
 };
 
 }  // namespace brimlo::testing

@@ -35,7 +35,7 @@ void KeepGlDriversLoaded() {
 bool GlAvailable() {
   static const bool available = [] {
     UseOffscreenVideo();
-    engine::Runtime runtime;
+    engine::Application runtime;
     engine::WindowBackend::Options options;
     options.width = options.height = 64;
     options.hidden = true;

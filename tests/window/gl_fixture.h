@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/render/bitmap.h"
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "platform/window_backend.h"
 #include "render/renderer.h"
 
@@ -26,7 +26,7 @@ class GlFixture : public ::testing::Test {
   // Runs one frame of the runtime, which draws, and returns the picture.
   engine::Bitmap DrawFrame();
 
-  engine::Runtime runtime;
+  engine::Application runtime;
   std::unique_ptr<engine::WindowBackend> window;
 };
 

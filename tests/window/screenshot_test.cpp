@@ -9,7 +9,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "game/content/box_layout.h"
 #include "gl_fixture.h"
 #include "png_reading.h"
@@ -77,7 +77,7 @@ TEST_F(Screenshots, ALevelShowsItsItemsInTheBoxAndTheTraysSevenPlaces) {
   EXPECT_GT(colours.size(), 5000u) << "a picture, not a blank";
 
   // The floor inside the rims, as the game's camera sees it: the items are the saturated pixels there.
-  engine::Runtime runtime;
+  engine::Application runtime;
   runtime.Module<engine::Screen>().SetSize(kWidth, kHeight);
   engine::SceneObject& eye = runtime.CreateObject("camera");
   eye.GetTransform().SetPositionAndRotation(

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "game/core/player_data.h"
 #include "platform/window_backend.h"
 
@@ -30,7 +30,7 @@ class ShootingSession {
 
   // Whether the window opened; nothing else works without it.
   bool Open() const { return window_ != nullptr; }
-  engine::Runtime& Runtime() { return runtime_; }
+  engine::Application& Runtime() { return runtime_; }
 
   void Frames(int count);
   // Runs frames until the condition holds; false, with a log line naming `what`, if it did not
@@ -56,7 +56,7 @@ class ShootingSession {
 
   std::filesystem::path dataFolder_;
   std::filesystem::path outFolder_;
-  engine::Runtime runtime_;
+  engine::Application runtime_;
   std::unique_ptr<engine::WindowBackend> window_;
 };
 

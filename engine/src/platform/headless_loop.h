@@ -5,7 +5,7 @@
 namespace engine {
 
 class FrameLog;
-class Runtime;
+class Application;
 
 // Drives a runtime without a window: every frame advances both clocks by 1/60 s, as fast as the
 // CPU allows, or held to the frame-rate cap when paced. It runs for the frame count if one is
@@ -18,7 +18,7 @@ struct HeadlessLoop {
   FrameLog* frameLog = nullptr;
 
   // Returns the number of frames run.
-  int64_t Run(Runtime& runtime) const;
+  int64_t Run(Application& runtime) const;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 #include "engine/input/pointer_input.h"
 #include "engine/platform/log.h"
 #include "engine/platform/screen.h"
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "render/renderer.h"
 
 namespace engine {
@@ -57,7 +57,7 @@ void LogSmoothing(EdgeSmoothing smoothing, int samples, const std::string& rende
 
 }  // namespace
 
-std::unique_ptr<WindowBackend> WindowBackend::Open(Runtime& runtime, const Options& options) {
+std::unique_ptr<WindowBackend> WindowBackend::Open(Application& runtime, const Options& options) {
   // Quit signals are the game's own (they save); a mouse click counts as a touch, and a touch is
   // not sent again as a mouse click, so fingers alone drive the pointer.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -106,7 +106,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(Runtime& runtime, const Optio
   return nullptr;
 }
 
-WindowBackend::WindowBackend(Runtime& runtime, SDL_Window* window, void* context, GlFlavour flavour,
+WindowBackend::WindowBackend(Application& runtime, SDL_Window* window, void* context, GlFlavour flavour,
                              int samples)
     : runtime_(runtime),
       window_(window),

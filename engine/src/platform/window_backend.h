@@ -15,8 +15,8 @@ union SDL_Event;
 
 namespace engine {
 
+class Application;
 class Renderer;
-class Runtime;
 
 // The game in a window: an SDL2 window with an OpenGL 3.3 core or OpenGL ES 3.0 context and the
 // renderer drawing into it. Its events reach the runtime: touches and the mouse as the one pointer
@@ -55,7 +55,7 @@ class WindowBackend {
 
   // Opens the window and a context — the flavour asked for, else the other one — and makes the
   // renderer. Null, with a log line, when SDL's video or every GL context fails: play headless then.
-  static std::unique_ptr<WindowBackend> Open(Runtime& runtime, const Options& options);
+  static std::unique_ptr<WindowBackend> Open(Application& runtime, const Options& options);
   ~WindowBackend();
   WindowBackend(const WindowBackend&) = delete;
   WindowBackend& operator=(const WindowBackend&) = delete;
@@ -80,7 +80,7 @@ class WindowBackend {
   int SceneSamples() const { return sceneSamples_; }
 
  private:
-  WindowBackend(Runtime& runtime, SDL_Window* window, void* context, GlFlavour flavour, int samples);
+  WindowBackend(Application& runtime, SDL_Window* window, void* context, GlFlavour flavour, int samples);
   void UpdateScreenSize();
   void SetPaused(bool paused);
   void Terminate();
@@ -91,7 +91,7 @@ class WindowBackend {
   // The pointer id of a finger; a press gives a new finger the smallest free one.
   std::optional<int> PointerId(int64_t finger, bool press);
 
-  Runtime& runtime_;
+  Application& runtime_;
   SDL_Window* window_;
   void* context_;
   std::unique_ptr<Renderer> renderer_;

@@ -1,6 +1,6 @@
 #include "platform/window_loop.h"
 
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "platform/frame_log.h"
 #include "platform/quit_signals.h"
 #include "platform/window_backend.h"
@@ -10,7 +10,7 @@
 
 namespace engine {
 
-int64_t WindowLoop::Run(Runtime& runtime, WindowBackend& window, bool* screenshotWritten) const {
+int64_t WindowLoop::Run(Application& runtime, WindowBackend& window, bool* screenshotWritten) const {
   constexpr double kFrame = 1.0 / 60.0;
   constexpr int kBackgroundWaitMilliseconds = 100;
   FramePacer pacer;

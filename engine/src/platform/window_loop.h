@@ -6,7 +6,7 @@
 namespace engine {
 
 class FrameLog;
-class Runtime;
+class Application;
 class WindowBackend;
 
 // Drives a runtime in a window: each frame handles the window's events and runs the frame, which
@@ -29,7 +29,7 @@ struct WindowLoop {
   FrameLog* frameLog = nullptr;
 
   // Returns the number of frames run; `screenshotWritten` tells whether a requested picture was saved.
-  int64_t Run(Runtime& runtime, WindowBackend& window, bool* screenshotWritten = nullptr) const;
+  int64_t Run(Application& runtime, WindowBackend& window, bool* screenshotWritten = nullptr) const;
 };
 
 }  // namespace engine

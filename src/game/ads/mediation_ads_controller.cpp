@@ -138,7 +138,7 @@ void MediationAdsController::ShowInterstitial() {
 }
 
 void MediationAdsController::ShowBanner() {
-  if (AdsController* ads = AdsController::Existing()) ads->SetBannerShowed(true);
+  if (AdsController* ads = AdsController::Existing(GetRuntime())) ads->SetBannerShowed(true);
   engine::log::Info("show banner");
   if (SimulatedAdNetwork* network = Network()) network->DisplayBanner();
   ReplaceTray();
@@ -180,7 +180,8 @@ void MediationAdsController::OnBannerLoadFailed(const AdError& error) {
 }
 
 void MediationAdsController::ReplaceTray() const {
-  if (GameplayController* gameplay = GameplayController::Existing()) gameplay->SetItemContainerPosition();
+  if (GameplayController* gameplay = GameplayController::Existing(GetRuntime()))
+    gameplay->SetItemContainerPosition();
 }
 
 }  // namespace brimlo

@@ -58,8 +58,8 @@ AdWatching::Step AdWatching::Next(engine::Runtime& runtime) {
   if (up && (!showing_ || showing_->closedAt)) {
     if (showing_) Finish(runtime);
     const bool pressedJustNow = pressedAt_ >= 0 && time.realTime - pressedAt_ <= kPlacementSeconds;
-    const bool inLevel =
-        GameplayController::Existing() && GameplayController::Instance(runtime).State() != LevelState::Ended;
+    const bool inLevel = GameplayController::Existing(runtime) &&
+                         GameplayController::Instance(runtime).State() != LevelState::Ended;
     Showing showing;
     showing.seen = {up->kind, up->provider, pressedJustNow ? placement_ : (inLevel ? "play" : "menu"),
                     DataController::Instance(runtime).Level()};

@@ -42,7 +42,7 @@ void AutoPlayer::Awake() {
 }
 
 void AutoPlayer::OnDestroy() {
-  if (!watched_ || GameplayController::Existing() != watched_) return;
+  if (!watched_ || GameplayController::Existing(GetRuntime()) != watched_) return;
   watched_->LevelStarted.Remove(startedId_);
   watched_->LevelEnded.Remove(endedId_);
 }

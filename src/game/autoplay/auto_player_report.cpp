@@ -94,7 +94,7 @@ Json AutoPlayer::Report(double wallSeconds) const {
   Json packs = Json::array();
   for (const PackShown& p : packs_) packs.push_back({{"level", p.level}, {"kinds", p.kinds}});
 
-  DataController* data = DataController::Existing();
+  DataController* data = DataController::Existing(GetRuntime());
   const Json now = data ? RecordValues::Of(data->GetPlayerData()).ToJson() : Json();
   const double frames = static_cast<double>(GetRuntime().Time().frameCount);
   Json report{{"levels", levels},

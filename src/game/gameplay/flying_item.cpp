@@ -21,7 +21,7 @@ void FlyingItem::Init(engine::Runtime& runtime, const engine::Prefab* flyTemplat
 
 void FlyingItem::Init(engine::Runtime& runtime, const engine::Prefab* flyTemplate, const glm::vec3& parent,
                       const glm::vec3& target, std::function<void()> callback) {
-  MainMenuController* menu = MainMenuController::Existing();
+  MainMenuController* menu = MainMenuController::Existing(runtime);
   Launch(runtime, flyTemplate, menu ? menu->flyingItemSpawnHolder.Get() : nullptr, parent, target,
          std::move(callback));
 }

@@ -26,7 +26,7 @@ void GameplayController::Awake() {
   Singleton::Awake();
   GetRuntime().Time().targetFrameRate = 60;
   // Opened without the start-up scene: go through it first.
-  if (!DataController::Existing()) GetRuntime().LoadScene(SceneNames::Splash);
+  if (!DataController::Existing(GetRuntime())) GetRuntime().LoadScene(SceneNames::Splash);
 }
 
 void GameplayController::Start() {

@@ -20,7 +20,7 @@ class PersistentHumbleSingleton : public Singleton<T> {
     runtime.DontDestroyOnLoad(this->Object());
     for (T* other : runtime.template FindObjectsOfType<T>())
       if (other != this && other->InitializationTime < InitializationTime) runtime.Destroy(other->Object());
-    T* current = Singleton<T>::HolderIn(runtime);
+    T* current = Singleton<T>::Existing(runtime);
     // The instances just destroyed are gone at the end of the frame; the slot is free already.
     if (!current || current->Object().DestroyPending()) Singleton<T>::Awake();
   }

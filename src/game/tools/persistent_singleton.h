@@ -12,7 +12,7 @@ class PersistentSingleton : public Singleton<T> {
  protected:
   // Subclasses that wake call this first.
   void Awake() override {
-    T* current = Singleton<T>::HolderIn(this->GetRuntime());
+    T* current = Singleton<T>::Existing(this->GetRuntime());
     // An instance on its way out leaves the slot free for this one.
     if (!current || current == this || current->Object().DestroyPending()) {
       Singleton<T>::Awake();

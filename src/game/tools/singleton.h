@@ -13,17 +13,15 @@ template <class T>
 class Singleton : public engine::Component {
  public:
   static T& Instance(engine::Runtime& runtime) {
-    if (T* current = HolderIn(runtime)) return *current;
+    if (T* current = Existing(runtime)) return *current;
     T* found = runtime.FindObjectOfType<T>();
     if (!found) found = &runtime.CreateObject(TypeName<T>()).template AddComponent<T>();
     Slot() = engine::RefTo(found);
     return *found;
   }
-  // The instance if one is alive, without creating one.
-  static T* Existing() { return Slot().Get(); }
-  // The instance holding the slot if it lives in `runtime`, or null: an instance of another runtime
-  // alive at the same time is never this runtime's.
-  static T* HolderIn(const engine::Runtime& runtime) {
+  // The instance holding the slot if it lives in `runtime`, without creating one; null otherwise: an
+  // instance of another runtime alive at the same time is never this runtime's.
+  static T* Existing(const engine::Runtime& runtime) {
     T* current = Slot().Get();
     return current && &current->GetRuntime() == &runtime ? current : nullptr;
   }
@@ -35,7 +33,7 @@ class Singleton : public engine::Component {
   // another live one of this runtime holds it, in which case this one's object is destroyed. Whether
   // it took it.
   bool TakeSlotOrLeave() {
-    T* current = HolderIn(GetRuntime());
+    T* current = Existing(GetRuntime());
     if (current && current != this && !current->Object().DestroyPending()) {
       GetRuntime().Destroy(Object());
       return false;

@@ -33,8 +33,8 @@ void BoosterSelectBtn::OnEnable() {
 }
 
 void BoosterSelectBtn::OnDisable() {
-  if (DataController* data = DataController::Existing()) data->OnLevelChange.Remove(levelChange_);
-  if (GameplayController* gameplay = GameplayController::Existing())
+  if (DataController* data = DataController::Existing(GetRuntime())) data->OnLevelChange.Remove(levelChange_);
+  if (GameplayController* gameplay = GameplayController::Existing(GetRuntime()))
     gameplay->PlayChanged.Remove(playChange_);
 }
 
@@ -45,7 +45,7 @@ void BoosterSelectBtn::Update() {
 bool BoosterSelectBtn::Pressable() const {
   if (!unlocked_) return false;
   if (!UsedInPlay()) return true;
-  const GameplayController* gameplay = GameplayController::Existing();
+  const GameplayController* gameplay = GameplayController::Existing(GetRuntime());
   return gameplay && gameplay->InPlay();
 }
 

@@ -145,8 +145,8 @@ void ChestPanel::PayOutEnd() {
   AdsController::Instance(GetRuntime()).ShowInterstitial(0);
 }
 
-engine::Ref<engine::TextLabel> ChestPanel::TxtGold() {
-  const CurrencyController* currency = CurrencyController::Existing();
+engine::Ref<engine::TextLabel> ChestPanel::TxtGold() const {
+  const CurrencyController* currency = CurrencyController::Existing(GetRuntime());
   return currency ? currency->TxtGold() : engine::Ref<engine::TextLabel>{};
 }
 

@@ -64,7 +64,7 @@ class ChestPanel : public PanelController {
   void PlayChest(const char* animation, bool loop);
   void PayOutEnd();
   // The status bar's gold counter, where the coins land and count up; none without a status bar.
-  static engine::Ref<engine::TextLabel> TxtGold();
+  engine::Ref<engine::TextLabel> TxtGold() const;
 };
 
 }  // namespace brimlo

@@ -13,7 +13,7 @@ void CurrencyController::Awake() {
 }
 
 void CurrencyController::OnDestroy() {
-  if (DataController* data = DataController::Existing()) data->OnGoldChange.Remove(subscription_);
+  if (DataController* data = DataController::Existing(GetRuntime())) data->OnGoldChange.Remove(subscription_);
 }
 
 void CurrencyController::OnGoldChange() {

@@ -74,7 +74,7 @@ void MainMenuController::OnWatchReward() {
   CountWatchCoinVideo(player, GetRuntime().GetClock().Now().DayOfYear());
   data.EarnGold(watchCoin);
 
-  const CurrencyController* currency = CurrencyController::Existing();
+  const CurrencyController* currency = CurrencyController::Existing(GetRuntime());
   engine::Ref<engine::TextLabel> goldLabel =
       currency ? currency->TxtGold() : engine::Ref<engine::TextLabel>{};
   const engine::SceneObject* goldIcon = currency ? currency->TfIconGold().Get() : nullptr;

@@ -5,7 +5,7 @@
 #include "audio/audio.h"
 #include "engine/audio/audio_test_clips.h"
 #include "engine/platform/log.h"
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 
 namespace engine {
 namespace {
@@ -14,7 +14,7 @@ using testing::ClipOf;
 
 // A source on the silent output, which every headless run uses.
 struct SourceTest : ::testing::Test {
-  Runtime runtime;
+  Application runtime;
   AudioSource& source = runtime.CreateObject("speaker").AddComponent<AudioSource>();
   std::shared_ptr<const AudioClip> half = ClipOf("half", 0.5);
   std::shared_ptr<const AudioClip> one = ClipOf("one", 1.0);

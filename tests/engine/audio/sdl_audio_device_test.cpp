@@ -6,7 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_test_clips.h"
 #include "engine/platform/log.h"
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 
 namespace engine {
 namespace {
@@ -17,7 +17,7 @@ using testing::ClipOf;
 // the device path. Everything this test checks holds at once, without waiting on the mixer.
 TEST(SdlAudioDeviceTest, VoicesTakeMixerChannelsMutedOnesKeepThemAndStopFreesThem) {
   ASSERT_EQ(setenv("SDL_AUDIODRIVER", "dummy", 1), 0);
-  Runtime runtime;
+  Application runtime;
   Audio& audio = runtime.Module<Audio>();
   ASSERT_TRUE(audio.OpenDevice());
   auto& source = runtime.CreateObject("speaker").AddComponent<AudioSource>();
@@ -37,7 +37,7 @@ TEST(SdlAudioDeviceTest, VoicesTakeMixerChannelsMutedOnesKeepThemAndStopFreesThe
 TEST(SdlAudioDeviceTest, WithoutADeviceTheGamePlaysOnSilentlyWithTheSameState) {
   ASSERT_EQ(setenv("SDL_AUDIODRIVER", "no-such-driver", 1), 0);
   log::Capture capture;
-  Runtime runtime;
+  Application runtime;
   Audio& audio = runtime.Module<Audio>();
   EXPECT_FALSE(audio.OpenDevice());
   EXPECT_TRUE(capture.Contains("No audio device; playing silently"));

@@ -46,7 +46,7 @@ struct PointerScene {
   static constexpr glm::vec2 kC{540, 1536};
   static constexpr glm::vec2 kEmpty{540, 960};
 
-  Runtime runtime;
+  Application runtime;
   std::string log;
   PointerInput& input = runtime.Module<PointerInput>();
 

@@ -33,7 +33,7 @@ class ColliderShapes : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(ColliderShapes, RaysMeetTheScaledShapeAtItsCentre) {
   const ShapeCase& c = GetParam();
-  Runtime runtime;
+  Application runtime;
   SceneObject& object = runtime.CreateObject(c.name);
   c.build(object);
   const auto hit = runtime.Module<PhysicsWorld>().Raycast(c.from, c.direction);
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
 
 TEST(Collider, ScalingTheParentReshapesAWall) {
-  Runtime runtime;
+  Application runtime;
   SceneObject& walls = runtime.CreateObject("walls");
   SceneObject& wall = testing::StaticBox(runtime, "wall", {0, 0, 2}, {4, 2, 0.5f}, &walls);
   auto& physics = runtime.Module<PhysicsWorld>();
@@ -137,7 +137,7 @@ TEST(Collider, ScalingTheParentReshapesAWall) {
 }
 
 TEST(Collider, AHullWithoutPointsTakesNoPart) {
-  Runtime runtime;
+  Application runtime;
   log::Capture capture;
   runtime.CreateObject("empty").AddComponent<ConvexHullCollider>();
   EXPECT_FALSE(runtime.Module<PhysicsWorld>().Raycast({0, 10, 0}, {0, -1, 0}));

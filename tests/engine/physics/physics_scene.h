@@ -7,13 +7,13 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 
 namespace engine::testing {
 
 constexpr double kStep = 1.0 / 60.0;
 
-inline void Frames(Runtime& runtime, int count) {
+inline void Frames(Application& runtime, int count) {
   for (int i = 0; i < count; ++i) runtime.Frame(kStep);
 }
 
@@ -40,7 +40,7 @@ inline SceneObject& Floor(Runtime& runtime) {
 }
 
 // Runs frames until the body sleeps, at most the given number; returns whether it does.
-inline bool RunUntilAsleep(Runtime& runtime, const RigidBody& body, int maxFrames = 900) {
+inline bool RunUntilAsleep(Application& runtime, const RigidBody& body, int maxFrames = 900) {
   for (int i = 0; i < maxFrames && !body.IsSleeping(); ++i) runtime.Frame(kStep);
   return body.IsSleeping();
 }

@@ -20,7 +20,7 @@ class RaycastFilters : public ::testing::TestWithParam<RayCase> {};
 // Along the ray from z = -10: a trigger at z = -2, a box on layer 2 at 0, a box on layer 6 at 2.
 TEST_P(RaycastFilters, SeeOnlyTheLayersAndTriggersAskedFor) {
   const RayCase& c = GetParam();
-  Runtime runtime;
+  Application runtime;
   testing::StaticBox(runtime, "sensor", {0, 0, -2}, glm::vec3(1))
       .GetComponent<BoxCollider>()
       ->SetTrigger(true);
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RayCase>& info) { return info.param.name; });
 
 TEST(Raycast, GivesThePointNormalAndDistanceOfTheNearestFace) {
-  Runtime runtime;
+  Application runtime;
   SceneObject& item = testing::StaticBox(runtime, "item", {1, 0, 2}, glm::vec3(1));
   auto& physics = runtime.Module<PhysicsWorld>();
   const auto hit = physics.Raycast({1, 0, -10}, {0, 0, 1});

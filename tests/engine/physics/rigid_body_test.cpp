@@ -31,7 +31,7 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolera
 }
 
 TEST(RigidBody, FallsOneStepPerFixedStepLandsAndSleeps) {
-  Runtime runtime;
+  Application runtime;
   Floor(runtime);
   SceneObject& box = BodyBox(runtime, "box", {0, 5, 0});
   auto& body = *box.GetComponent<RigidBody>();
@@ -44,7 +44,7 @@ TEST(RigidBody, FallsOneStepPerFixedStepLandsAndSleeps) {
 }
 
 TEST(RigidBody, ABodyMadeKinematicFallsAndCollidesOnceDynamic) {
-  Runtime runtime;
+  Application runtime;
   Floor(runtime);
   SceneObject& box = BodyBox(runtime, "box", {0, 3, 0}, glm::vec3(1.0f), true);
   auto& body = *box.GetComponent<RigidBody>();
@@ -67,7 +67,7 @@ struct Lift : Component {
 };
 
 TEST(RigidBody, AKinematicBodyFollowsItsTransformAndCarriesWhatLiesOnIt) {
-  Runtime runtime;
+  Application runtime;
   SceneObject& platform = BodyBox(runtime, "platform", {0, 0, 0}, {4, 0.5f, 4}, true);
   SceneObject& box = BodyBox(runtime, "box", {0, 0.75f, 0});
   // Bullet keeps whatever touches a kinematic body awake, so this settles rather than sleeps.
@@ -83,7 +83,7 @@ TEST(RigidBody, AKinematicBodyFollowsItsTransformAndCarriesWhatLiesOnIt) {
 }
 
 TEST(RigidBody, SettingTheTransformMovesTheBodyBeforeTheNextStep) {
-  Runtime runtime;
+  Application runtime;
   Floor(runtime);
   SceneObject& box = BodyBox(runtime, "box", {0, 0.5f, 0});
   auto& body = *box.GetComponent<RigidBody>();
@@ -99,7 +99,7 @@ TEST(RigidBody, SettingTheTransformMovesTheBodyBeforeTheNextStep) {
 }
 
 TEST(RigidBody, AChildBodyKeepsAWorldPoseTrueToItsParent) {
-  Runtime runtime;
+  Application runtime;
   Floor(runtime);
   SceneObject& spawn = runtime.CreateObject("spawn");
   const glm::quat turned = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
@@ -127,7 +127,7 @@ TEST(RigidBody, AChildBodyKeepsAWorldPoseTrueToItsParent) {
 }
 
 TEST(RigidBody, AnOffCentreColliderMovesWithItsObject) {
-  Runtime runtime;
+  Application runtime;
   Floor(runtime);
   SceneObject& item = runtime.CreateObject("item");
   item.GetTransform().SetPosition({0, 3, 0});
@@ -150,7 +150,7 @@ TEST(RigidBody, AnOffCentreColliderMovesWithItsObject) {
 }
 
 TEST(RigidBody, InactiveObjectsLeaveTheWorldAndComeBack) {
-  Runtime runtime;
+  Application runtime;
   SceneObject& floor = Floor(runtime);
   SceneObject& box = BodyBox(runtime, "box", {0, 0.5f, 0}, glm::vec3(1.0f), true);
   auto& physics = runtime.Module<PhysicsWorld>();
@@ -177,7 +177,7 @@ TEST(RigidBody, InactiveObjectsLeaveTheWorldAndComeBack) {
 }
 
 TEST(RigidBody, ASettledPileSleepsAndIsLeftAlone) {
-  Runtime runtime;
+  Application runtime;
   Floor(runtime);
   StaticBox(runtime, "left", {-2.5f, 5, 0}, {1, 10, 6});
   StaticBox(runtime, "right", {2.5f, 5, 0}, {1, 10, 6});
@@ -210,7 +210,7 @@ TEST(RigidBody, TheOverlapPushRateSetsHowSoonBodiesSpawnedIntoEachOtherPart) {
     bool partedInSixSteps;
   };
   for (const Case c : {Case{std::nullopt, false}, Case{0.8f, true}}) {
-    Runtime runtime;
+    Application runtime;
     if (c.rate) runtime.Module<PhysicsWorld>().SetOverlapPushRate(*c.rate);
     SceneObject& a = BodyBox(runtime, "a", {0, 0, 0});
     SceneObject& b = BodyBox(runtime, "b", {0.1f, 0, 0});
@@ -228,7 +228,7 @@ TEST(RigidBody, RollingFrictionBringsARollingBallToRest) {
     bool sleepsWithinEightSeconds;
   };
   for (const Case c : {Case{0, false}, Case{0.03f, true}}) {
-    Runtime runtime;
+    Application runtime;
     Floor(runtime);
     SceneObject& ball = runtime.CreateObject("ball");
     ball.GetTransform().SetPosition({0, 0.5f, 0});

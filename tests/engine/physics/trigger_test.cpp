@@ -51,7 +51,7 @@ Log Reports(const Log& log) {
 }
 
 TEST(Trigger, AKinematicTriggerPassingOverARestingBodyReportsToBothOnceEach) {
-  Runtime runtime;
+  Application runtime;
   Log log;
   testing::Floor(runtime);
   SceneObject& box = testing::BodyBox(runtime, "box", {0, 0.5f, 0});
@@ -74,7 +74,7 @@ TEST(Trigger, AKinematicTriggerPassingOverARestingBodyReportsToBothOnceEach) {
 }
 
 TEST(Trigger, OverlappingBoundsWithoutContactAreNoEnter) {
-  Runtime runtime;
+  Application runtime;
   Log log;
   testing::StaticBox(runtime, "box", {0, 0, 0}, glm::vec3(1)).AddComponent<TriggerLog>(&log);
   // The sphere's bounds overlap the box's corner, the sphere itself does not reach it.
@@ -88,7 +88,7 @@ TEST(Trigger, OverlappingBoundsWithoutContactAreNoEnter) {
 }
 
 TEST(Trigger, TheReportNamesTheColliderTouched) {
-  Runtime runtime;
+  Application runtime;
   SceneObject& pair = runtime.CreateObject("pair");
   pair.AddComponent<BoxCollider>(glm::vec3(1), glm::vec3(-2, 0, 0));
   auto& right = pair.AddComponent<BoxCollider>(glm::vec3(1), glm::vec3(2, 0, 0));
@@ -109,7 +109,7 @@ TEST(Trigger, TheReportNamesTheColliderTouched) {
 }
 
 TEST(Trigger, PairsOfCollidersThatLeaveTheWorldEndWithoutAReport) {
-  Runtime runtime;
+  Application runtime;
   Log log;
   SceneObject& zone = runtime.CreateObject("zone");
   zone.AddComponent<BoxCollider>(glm::vec3(4)).SetTrigger(true);

@@ -6,7 +6,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 
 namespace engine {
 namespace {
@@ -31,7 +31,7 @@ Camera& MakeCamera(Runtime& runtime, bool orthographic) {
 class CameraProjection : public ::testing::TestWithParam<bool> {};
 
 TEST_P(CameraProjection, ScreenAndWorldPointsRoundTrip) {
-  Runtime runtime;
+  Application runtime;
   Camera& camera = MakeCamera(runtime, GetParam());
   for (const glm::vec3 screen : {glm::vec3(0, 0, 1), glm::vec3(1080, 1920, 40), glm::vec3(300, 700, 12.5f),
                                  glm::vec3(-200, 2500, 7)}) {
@@ -44,7 +44,7 @@ TEST_P(CameraProjection, ScreenAndWorldPointsRoundTrip) {
 }
 
 TEST_P(CameraProjection, TheCentrePixelLiesOnTheViewAxis) {
-  Runtime runtime;
+  Application runtime;
   Camera& camera = MakeCamera(runtime, GetParam());
   const Transform& t = camera.GetTransform();
   ExpectNear(camera.ScreenToWorldPoint({540, 960, 9}), t.Position() + t.Forward() * 9.0f, 1e-4f);
@@ -54,7 +54,7 @@ TEST_P(CameraProjection, TheCentrePixelLiesOnTheViewAxis) {
 }
 
 TEST_P(CameraProjection, MatricesProjectWhereWorldToScreenPointSays) {
-  Runtime runtime;
+  Application runtime;
   Camera& camera = MakeCamera(runtime, GetParam());
   const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
   for (const glm::vec3 screen : {glm::vec3(100, 200, 5), glm::vec3(900, 1700, 30)}) {
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Render, CameraProjection, ::testing::Values(false, true
                          });
 
 TEST(Camera, TheTopLeftCornerIsUpAndLeftOfTheView) {
-  Runtime runtime;
+  Application runtime;
   auto& camera = runtime.CreateObject("camera").AddComponent<Camera>();
   camera.fieldOfView = 90;
   // Aspect 1080 / 1920: at depth 2 the view is 2 × 2 × tan 45° = 4 high and 2.25 wide.
@@ -86,7 +86,7 @@ TEST(Camera, TheTopLeftCornerIsUpAndLeftOfTheView) {
 }
 
 TEST(Camera, MainIsTheFirstActiveCameraMarkedMain) {
-  Runtime runtime;
+  Application runtime;
   EXPECT_EQ(Camera::Main(runtime), nullptr);
   runtime.CreateObject("plain").AddComponent<Camera>();
   auto& first = runtime.CreateObject("first").AddComponent<Camera>();
@@ -101,7 +101,7 @@ TEST(Camera, MainIsTheFirstActiveCameraMarkedMain) {
 }
 
 TEST(Screen, IgnoresSizesAndDensitiesThatAreNotPositive) {
-  Runtime runtime;
+  Application runtime;
   auto& screen = runtime.Module<Screen>();
   EXPECT_EQ(screen.Width(), 1080);
   EXPECT_EQ(screen.Height(), 1920);

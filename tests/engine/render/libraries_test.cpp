@@ -5,13 +5,13 @@
 #include "engine/render/mesh_shapes.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/text_rasterizer.h"
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 
 namespace engine {
 namespace {
 
 TEST(MeshLibrary, MakesAMeshOnlyWhenFirstAskedAndOnce) {
-  Runtime runtime;
+  Application runtime;
   auto& library = runtime.Module<MeshLibrary>();
   int made = 0;
   library.Register(
@@ -40,7 +40,7 @@ TEST(MeshLibrary, MakesAMeshOnlyWhenFirstAskedAndOnce) {
 }
 
 TEST(MeshLibrary, UnknownEmptyOrMisfitLooksAreLeftOutWithOneLogLine) {
-  Runtime runtime;
+  Application runtime;
   auto& library = runtime.Module<MeshLibrary>();
   library.Register("nothing", [] { return MeshData{}; });
   library.RegisterDecal("small", [](int) { return Bitmap(4, 4); });
@@ -55,7 +55,7 @@ TEST(MeshLibrary, UnknownEmptyOrMisfitLooksAreLeftOutWithOneLogLine) {
 }
 
 TEST(SpriteLibrary, AnUnknownSpriteIsAPlainRectangleLoggedOnce) {
-  Runtime runtime;
+  Application runtime;
   auto& sprites = runtime.Module<SpriteLibrary>();
   for (const char* builtIn : {"white", "panel", "bar", "circle"})
     EXPECT_TRUE(sprites.Has(builtIn)) << builtIn;

@@ -3,7 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/mesh_shapes.h"
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "render/mesh_batch.h"
 
 namespace engine {
@@ -29,7 +29,7 @@ class Batch : public ::testing::Test {
     return draw;
   }
 
-  Runtime runtime;
+  Application runtime;
   MeshData box = Box(1), caster = Box(0.5f);
   MeshBatch batch;
 };

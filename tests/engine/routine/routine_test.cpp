@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/platform/log.h"
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 
 namespace engine {
 namespace {
@@ -20,7 +20,7 @@ struct Tracer : Component {
 
 struct Fixture {
   std::vector<std::string> trace;  // outlives the runtime, whose routines write to it as they end
-  Runtime runtime;
+  Application runtime;
   Tracer* tracer;
   Fixture() : tracer(&runtime.CreateObject("owner").AddComponent<Tracer>()) { tracer->trace = &trace; }
   void Frames(int n) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/platform/log.h"
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 
 namespace engine {
 namespace {
@@ -33,7 +33,7 @@ using Steps = std::vector<std::string>;
 
 TEST(Scene, LifecycleRunsInFrameOrder) {
   Steps steps;  // outlives the runtime, whose objects report their end into it
-  Runtime runtime;
+  Application runtime;
   runtime.CreateObject("a").AddComponent<Recorder>(&steps);
   EXPECT_EQ(steps, (Steps{"a.Awake", "a.OnEnable"}));
   runtime.Frame(kFrame);
@@ -42,7 +42,7 @@ TEST(Scene, LifecycleRunsInFrameOrder) {
 
 TEST(Scene, InactiveObjectsWakeOnFirstActivation) {
   Steps steps;  // outlives the runtime, whose objects report their end into it
-  Runtime runtime;
+  Application runtime;
   SceneObject& parent = runtime.CreateObject("p");
   parent.SetActive(false);
   SceneObject& child = runtime.CreateObject("c", &parent);
@@ -58,7 +58,7 @@ TEST(Scene, InactiveObjectsWakeOnFirstActivation) {
 
 TEST(Scene, DestroyIsDeferredAndRefsReadNullAfterwards) {
   Steps steps;  // outlives the runtime, whose objects report their end into it
-  Runtime runtime;
+  Application runtime;
   SceneObject& parent = runtime.CreateObject("p");
   SceneObject& child = runtime.CreateObject("c", &parent);
   Ref<Recorder> recorder = RefTo(&child.AddComponent<Recorder>(&steps));
@@ -77,7 +77,7 @@ TEST(Scene, DestroyIsDeferredAndRefsReadNullAfterwards) {
 }
 
 TEST(Scene, ReparentingKeepsTheWorldPose) {
-  Runtime runtime;
+  Application runtime;
   SceneObject& parent = runtime.CreateObject("p");
   parent.GetTransform().SetPosition({10, 0, 0});
   parent.GetTransform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
@@ -98,7 +98,7 @@ TEST(Scene, ReparentingKeepsTheWorldPose) {
 
 TEST(Scene, LoadingASceneKeepsOnlyTheSurvivors) {
   Steps steps;  // outlives the runtime, whose objects report their end into it
-  Runtime runtime;
+  Application runtime;
   runtime.RegisterScene("First", [&](Runtime& r) {
     SceneObject& keeper = r.CreateObject("keeper");
     keeper.AddComponent<Recorder>(&steps);
@@ -122,7 +122,7 @@ TEST(Scene, LoadingASceneKeepsOnlyTheSurvivors) {
 
 TEST(Scene, FindByTypeSkipsInactiveUnlessAsked) {
   Steps steps;  // outlives the runtime, whose objects report their end into it
-  Runtime runtime;
+  Application runtime;
   SceneObject& hidden = runtime.CreateObject("hidden");
   hidden.AddComponent<Recorder>(&steps);
   hidden.SetActive(false);
@@ -147,7 +147,7 @@ TEST(Scene, FixedStepsFollowGameTime) {
   for (const FixedCase& c : cases) {
     SCOPED_TRACE(c.name);
     Steps steps;
-    Runtime runtime;
+    Application runtime;
     runtime.CreateObject("a").AddComponent<Recorder>(&steps);
     runtime.Time().timeScale = c.timeScale;
     runtime.Frame(c.frame);
@@ -156,7 +156,7 @@ TEST(Scene, FixedStepsFollowGameTime) {
 }
 
 TEST(Scene, GameTimeScalesAndRealTimeDoesNot) {
-  Runtime runtime;
+  Application runtime;
   runtime.Time().timeScale = 0;
   for (int i = 0; i < 60; ++i) runtime.Frame(kFrame);
   EXPECT_DOUBLE_EQ(runtime.Time().time, 0);
@@ -166,7 +166,7 @@ TEST(Scene, GameTimeScalesAndRealTimeDoesNot) {
 
 TEST(Scene, PauseAndQuitReachActiveComponents) {
   Steps steps;  // outlives the runtime, whose objects report their end into it
-  Runtime runtime;
+  Application runtime;
   runtime.CreateObject("a").AddComponent<Recorder>(&steps);
   runtime.Frame(kFrame);
   steps.clear();
@@ -183,7 +183,7 @@ struct Faulty : Component {
 
 TEST(Scene, AFailingStepIsLoggedAndTheFrameGoesOn) {
   Steps steps;  // outlives the runtime, whose objects report their end into it
-  Runtime runtime;
+  Application runtime;
   runtime.CreateObject("bad").AddComponent<Faulty>();
   runtime.CreateObject("good").AddComponent<Recorder>(&steps);
   log::Capture capture;
@@ -213,7 +213,7 @@ struct InheritsTheSteps : CallsTheBase {};
 template <class T>
 void ExpectCalledInEveryStep(const char* name) {
   SCOPED_TRACE(name);
-  Runtime runtime;
+  Application runtime;
   auto& counted = runtime.CreateObject(name).AddComponent<T>();
   for (int i = 0; i < 3; ++i) runtime.Frame(kFrame);
   EXPECT_EQ(counted.fixedUpdates, 3);
@@ -264,7 +264,7 @@ TEST(Scene, AComponentIsLeftOutOfTheStepsItsTypeDoesNotOverride) {
 
 TEST(Scene, InstantiateBuildsBeforeWaking) {
   Steps steps;  // outlives the runtime, whose objects report their end into it
-  Runtime runtime;
+  Application runtime;
   Prefab prefab{"Box", [&](SceneObject& o) {
                   o.AddComponent<Recorder>(&steps);
                   runtime.CreateObject("Lid", &o);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/log.h"
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "engine/ui/animation_player.h"
 #include "engine/ui/ui_element_making.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-void Frames(Runtime& runtime, int n) {
+void Frames(Application& runtime, int n) {
   for (int i = 0; i < n; ++i) runtime.Frame(kFrame);
 }
 
@@ -57,7 +57,7 @@ TEST(AnimationClip, SamplesOnlyWhatItAnimatesAndWrapsWhenLooping) {
 
 // A panel-like element with a player holding the two clips and a state that only takes time.
 struct Animated {
-  Runtime runtime;
+  Application runtime;
   Canvas& canvas = CreateCanvas(runtime, "Canvas", 0);
   UiRect& rect = CreateRect(runtime, "panel", canvas.Object(),
                             {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 100}, {400, 400}});

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_element_making.h"
@@ -73,7 +73,7 @@ TEST(Image, AFilledImageShowsItsShareOfItsRect) {
        0,
        {{100, 100}, {100, 200}}},
   };
-  Runtime runtime;
+  Application runtime;
   Canvas& canvas = CreateCanvas(runtime, "Canvas", 0);
   Image& image = CreateRect(runtime, "bar", canvas.Object(), {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 100}})
                      .Object()
@@ -90,7 +90,7 @@ TEST(Image, AFilledImageShowsItsShareOfItsRect) {
 }
 
 TEST(Image, OpacityMultipliesDownTheHierarchy) {
-  Runtime runtime;
+  Application runtime;
   Canvas& canvas = CreateCanvas(runtime, "Canvas", 0);
   UiRect& panel = CreateRect(runtime, "panel", canvas.Object());
   UiRect& icon = CreateRect(runtime, "icon", panel.Object());
@@ -102,7 +102,7 @@ TEST(Image, OpacityMultipliesDownTheHierarchy) {
 }
 
 TEST(Image, AButtonThatCannotBePressedShowsGreyedWithItsCaption) {
-  Runtime runtime;
+  Application runtime;
   Canvas& canvas = CreateCanvas(runtime, "Canvas", 0);
   SceneObject& faceObject = CreateRect(runtime, "button", canvas.Object()).Object();
   Image& face = faceObject.AddComponent<Image>();

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_element_making.h"
 
@@ -32,7 +32,7 @@ TEST(RawImage, FittedKeepsThePicturesProportionsCentredUnlessStretched) {
 }
 
 TEST(RawImage, DrawnRectFitsThePictureIntoItsElementOnTheScreen) {
-  Runtime runtime;
+  Application runtime;
   Canvas& canvas = CreateCanvas(runtime, "Canvas", 0);
   RawImage& image =
       CreateRect(runtime, "ad", canvas.Object(), {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {300, 600}})

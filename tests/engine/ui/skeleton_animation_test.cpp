@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/log.h"
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 
 namespace engine {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 TEST(SkeletonAnimation, TracksPlayTheirAnimationOnGameTime) {
-  Runtime runtime;
+  Application runtime;
   auto& ske = runtime.CreateObject("chest").AddComponent<SkeletonAnimation>();
   ske.AddAnimation("shake", 0.5);
   ske.AddAnimation("open", 1);

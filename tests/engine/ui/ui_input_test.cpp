@@ -40,7 +40,7 @@ struct ButtonOverBox {
   static constexpr glm::vec2 kBoxOnly{620, 960};
   static constexpr glm::vec2 kNothing{540, 300};
 
-  Runtime runtime;
+  Application runtime;
   PointerInput& pointer = runtime.Module<PointerInput>();
   PressCounter* box = nullptr;
   Canvas& canvas = CreateCanvas(runtime, "Canvas", 0);

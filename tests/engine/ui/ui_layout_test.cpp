@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/screen.h"
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/ui_element_making.h"
@@ -34,7 +34,7 @@ TEST(CanvasScaler, MatchesWidthOrHeightOnALogScale) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " match " << c.match);
-    Runtime runtime;
+    Application runtime;
     runtime.Module<Screen>().SetSize(c.width, c.height);
     Canvas& canvas = CreateCanvas(runtime, "Canvas", c.match);
     EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-5f);
@@ -62,7 +62,7 @@ TEST(UiRect, AnchorsPivotAndOffsetsResolveToScreenPixels) {
        {790, 960}},
   };
   for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{720, 1280}}) {
-    Runtime runtime;
+    Application runtime;
     runtime.Module<Screen>().SetSize(width, height);
     Canvas& canvas = CreateCanvas(runtime, "Canvas", 0);
     const float scale = canvas.ScaleFactor();
@@ -77,7 +77,7 @@ TEST(UiRect, AnchorsPivotAndOffsetsResolveToScreenPixels) {
 }
 
 TEST(UiRect, ChildrenLayOutInTheirParentAndScaleWithIt) {
-  Runtime runtime;
+  Application runtime;
   Canvas& canvas = CreateCanvas(runtime, "Canvas", 0);
   UiRect& parent =
       CreateRect(runtime, "parent", canvas.Object(), {{0, 0}, {0, 0}, {0, 0}, {100, 200}, {400, 300}});
@@ -104,7 +104,7 @@ TEST(UiRect, ChildrenLayOutInTheirParentAndScaleWithIt) {
 }
 
 TEST(UiRect, ANewScreenSizeKeepsAnchoredPositions) {
-  Runtime runtime;
+  Application runtime;
   Canvas& canvas = CreateCanvas(runtime, "Canvas", 0);
   UiRect& bottom =
       CreateRect(runtime, "bottom", canvas.Object(), {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -50}, {200, 100}});
@@ -121,7 +121,7 @@ TEST(UiRect, ANewScreenSizeKeepsAnchoredPositions) {
 }
 
 TEST(UiRect, MovingTheTransformMovesTheElement) {
-  Runtime runtime;
+  Application runtime;
   Canvas& canvas = CreateCanvas(runtime, "Canvas", 0);
   UiRect& from =
       CreateRect(runtime, "from", canvas.Object(), {{0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 100}, {50, 50}});
@@ -145,7 +145,7 @@ TEST(UiRect, MovingTheTransformMovesTheElement) {
 }
 
 TEST(UiRect, AnElementMovedToAnotherParentIsAnchoredThereAtOnce) {
-  Runtime runtime;
+  Application runtime;
   Canvas& canvas = CreateCanvas(runtime, "Canvas", 0);
   UiRect& from =
       CreateRect(runtime, "from", canvas.Object(), {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 200}});

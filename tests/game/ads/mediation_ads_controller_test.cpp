@@ -120,7 +120,8 @@ TEST(MediationAdsController, ABannerLoadIsAskedForOnceWhileOneIsPendingAndShowsW
   EXPECT_TRUE(f.presenter.BannerShown());
   EXPECT_TRUE(AdsController::Instance(*f.runtime).BannerShowed());
   EXPECT_EQ(CountLines(log, "Banner Loaded"), 1);
-  EXPECT_EQ(GameplayController::Existing(), nullptr) << "showing the banner makes no level controller";
+  EXPECT_EQ(GameplayController::Existing(*f.runtime), nullptr)
+      << "showing the banner makes no level controller";
   AdsController::Instance(*f.runtime).LoadBanner();
   EXPECT_EQ(CountLines(log, "Load banner"), 2) << "a new load once the last one is over";
   AdsController::Instance(*f.runtime).HideBanner();

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/render/mesh_library.h"
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "game/content/animal_figures.h"
 #include "game/content/item_catalogue.h"
 #include "game/content/item_collider.h"
@@ -58,7 +58,7 @@ TEST(ItemMeshes, EveryShapeFitsItsColliderCarriesDecalsAndCastsWithFewerTriangle
 }
 
 TEST(ItemMeshes, EveryKindIsRegisteredUnderItsRenderersMeshNameWithItsMark) {
-  engine::Runtime runtime;
+  engine::Application runtime;
   InstallLooks(runtime);
   auto& library = runtime.Module<engine::MeshLibrary>();
   for (bool tutorial : {false, true}) {

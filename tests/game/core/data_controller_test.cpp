@@ -295,7 +295,7 @@ TEST(PlayerData, BoosterQuantitiesStopAtTheirBounds) {
 struct Probe : Torvik::Tools::Singleton<Probe> {};
 
 TEST(Singleton, InstanceFindsCreatesAndFollowsTheNewestInstance) {
-  engine::Runtime runtime;
+  engine::Application runtime;
   Probe& created = Probe::Instance(runtime);
   EXPECT_EQ(created.Object().Name(), "Probe");
   Probe& second = runtime.CreateObject("later").AddComponent<Probe>();
@@ -305,6 +305,16 @@ TEST(Singleton, InstanceFindsCreatesAndFollowsTheNewestInstance) {
   runtime.Frame(1.0 / 60);
   EXPECT_EQ(&Probe::Instance(runtime), &created)
       << "a destroyed instance is replaced by one found in the scene";
+}
+
+TEST(Singleton, ExistingIsTheSlotHolderOfThatRuntimeOnly) {
+  engine::Application runtime;
+  engine::Application other;
+  EXPECT_EQ(Probe::Existing(runtime), nullptr) << "makes none";
+  Probe& probe = Probe::Instance(runtime);
+  EXPECT_EQ(Probe::Existing(runtime), &probe);
+  EXPECT_EQ(Probe::Existing(other), nullptr) << "another runtime's instance is never this one's";
+  EXPECT_TRUE(other.FindObjectsOfType<Probe>(true).empty());
 }
 
 // Two games alive at once, as tests run them: each runtime is handed its own controllers, however the

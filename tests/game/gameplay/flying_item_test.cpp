@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "game/content/effect_templates.h"
 
 namespace brimlo {
@@ -24,7 +24,7 @@ struct Flight {
 TEST(FlyingItem, StarsHopAndLandOnTheirTargetAtEveryFrameTime) {
   for (const double frame : {1.0 / 60, 1.0 / 50, 1.0 / 40, 1.0 / 30, 1.0 / 20}) {
     SCOPED_TRACE(frame);
-    engine::Runtime runtime;
+    engine::Application runtime;
     runtime.Seed(7);
     engine::SceneObject& holder = runtime.CreateObject("Holder");
     engine::SceneObject& area = runtime.CreateObject("Area", &holder);
@@ -64,7 +64,7 @@ TEST(FlyingItem, StarsHopAndLandOnTheirTargetAtEveryFrameTime) {
 // Stars flown while what holds them is hidden (the menu while a level plays) can neither fly nor be
 // seen: what their landing does happens at once, else the set they pay for would never count.
 TEST(FlyingItem, AStarUnderAHiddenHolderLandsAtOnce) {
-  engine::Runtime runtime;
+  engine::Application runtime;
   engine::SceneObject& holder = runtime.CreateObject("Holder");
   engine::SceneObject& area = runtime.CreateObject("Area", &holder);
   engine::SceneObject& anchor = runtime.CreateObject("SpawnStar", &area);

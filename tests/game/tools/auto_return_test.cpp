@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "engine/ui/animation_player.h"
 #include "engine/ui/particle_effect.h"
 #include "game/tools/auto_deactive_after_delay.h"
@@ -16,7 +16,7 @@ namespace {
 using testing::RunFrames;
 
 // Frames until the object goes inactive; -1 when it is still active after `limit` frames.
-int FramesUntilHidden(engine::Runtime& runtime, const engine::SceneObject& object, int limit = 200) {
+int FramesUntilHidden(engine::Application& runtime, const engine::SceneObject& object, int limit = 200) {
   for (int frames = 1; frames <= limit; ++frames) {
     RunFrames(runtime, 1);
     if (!object.ActiveSelf()) return frames;
@@ -33,7 +33,7 @@ bool Waiting(const Pool& pool, const engine::SceneObject& object) {
 TEST(AutoReturn, DeActiveAfterDelayReturnsAfterGameTimeOnEveryActivation) {
   engine::Prefab spark{"Spark",
                        [](engine::SceneObject& o) { o.AddComponent<AutoDeActiveAfterDelay>().delay = 0.5f; }};
-  engine::Runtime runtime;
+  engine::Application runtime;
   SmartPool& pool = SmartPool::Instance(runtime);
   engine::SceneObject* instance = pool.Spawn(&spark, glm::vec3(0));
   EXPECT_EQ(FramesUntilHidden(runtime, *instance), 30);
@@ -46,7 +46,7 @@ TEST(AutoReturn, DeActiveAfterDelayReturnsAfterGameTimeOnEveryActivation) {
 }
 
 TEST(AutoReturn, DeActiveAfterDelayOnlyHidesASceneObject) {
-  engine::Runtime runtime;
+  engine::Application runtime;
   engine::SceneObject& banner = runtime.CreateObject("banner");
   // Set up while inactive, as a scene is built, so that the delay is in place on activation.
   banner.SetActive(false);
@@ -80,7 +80,7 @@ TEST(AutoReturn, DespawnAfterFinishAnimationWaitsForTheState) {
                          engine::SceneObject& art = o.GetRuntime().CreateObject("Art", &o);
                          art.AddComponent<engine::AnimationPlayer>().AddState("Burst", 0.25);
                        }};
-    engine::Runtime runtime;
+    engine::Application runtime;
     SmartPool& pool = SmartPool::Instance(runtime);
     engine::SceneObject* instance = pool.Spawn(&pop, glm::vec3(0));
     const auto* player = instance->GetComponentInChildren<engine::AnimationPlayer>();
@@ -124,7 +124,7 @@ TEST(AutoReturn, ParticleComponentsActWhenTheEffectIsOver) {
                                    : fx.AddComponent<AutoDeactiveParticle>();
                            watch.isGotParrent = c.isGotParrent;
                          }};
-    engine::Runtime runtime;
+    engine::Application runtime;
     SmartPool& pool = SmartPool::Instance(runtime);
     engine::SceneObject* root = pool.Spawn(&burst, glm::vec3(0));
     engine::SceneObject& fx = *root->FindChild("Fx");
@@ -136,7 +136,7 @@ TEST(AutoReturn, ParticleComponentsActWhenTheEffectIsOver) {
 }
 
 TEST(AutoReturn, AClearedEffectCountsAsOver) {
-  engine::Runtime runtime;
+  engine::Application runtime;
   engine::SceneObject& fx = runtime.CreateObject("Fx");
   auto& effect = fx.AddComponent<engine::ParticleEffect>();
   effect.duration = 5;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "game/tools/persistent_humble_singleton.h"
 #include "game/tools/run_frames.h"
 
@@ -19,7 +19,7 @@ struct Newest : PersistentHumbleSingleton<Newest> {};
 
 // A runtime with a second, empty scene to load.
 struct SceneFixture {
-  engine::Runtime runtime;
+  engine::Application runtime;
   SceneFixture() {
     runtime.RegisterScene("Next", [](engine::Runtime&) {});
   }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "game/tools/instantite_spaw_templates.h"
 #include "game/tools/pool_identify.h"
 #include "game/tools/run_frames.h"
@@ -24,7 +24,7 @@ struct SpawnNotes : engine::Component, ISpawnable {
 
 struct PoolFixture {
   engine::Prefab box{"Box", [](engine::SceneObject& o) { o.AddComponent<SpawnNotes>(); }};
-  engine::Runtime runtime;
+  engine::Application runtime;
   SmartPool& pool = SmartPool::Instance(runtime);
 
   engine::SceneObject& Spawn() { return *pool.Spawn(&box, glm::vec3(0)); }

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "engine/ui/text_label.h"
 #include "game/tools/run_frames.h"
 #include "game/tools/utils.h"
@@ -84,7 +84,7 @@ TEST(Tools, TimestampsCountFrom2000OnTheirOwnClock) {
 
 // A runtime with an owner for routines and a label to count on, recording the label after each frame.
 struct CountFixture {
-  engine::Runtime runtime;
+  engine::Application runtime;
   engine::SceneObject& owner = runtime.CreateObject("panel");
   engine::TextLabel& label = owner.AddComponent<engine::TextLabel>();
   std::vector<std::string> shown;  // [0] right after the start, then one entry per frame
@@ -246,7 +246,7 @@ TEST(Tools, IDelayWaitsRealTimeAndEndsWithItsOwner) {
   };
   for (const DelayCase& c : cases) {
     SCOPED_TRACE(c.name);
-    engine::Runtime runtime;
+    engine::Application runtime;
     engine::SceneObject& owner = runtime.CreateObject("owner");
     auto& component = owner.AddComponent<engine::TextLabel>();
     runtime.Time().timeScale = c.timeScale;

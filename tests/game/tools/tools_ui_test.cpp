@@ -2,7 +2,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/platform/screen.h"
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "engine/ui/particle_effect.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/skeleton_animation.h"
@@ -23,7 +23,7 @@ TEST(ToolsUi, SetAnimationResetsAsAskedThenPlaysOnTrackZero) {
   } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "reset " << c.resetSke << ", clear " << c.clearTracks);
-    engine::Runtime runtime;
+    engine::Application runtime;
     auto& ske = runtime.CreateObject("chest").AddComponent<engine::SkeletonAnimation>();
     for (const char* name : {"chestlevel_shake", "chestlevel_open", "glow"}) ske.AddAnimation(name, 1);
     ske.SetAnimation(0, "chestlevel_shake", true);
@@ -42,7 +42,7 @@ TEST(ToolsUi, SetAnimationResetsAsAskedThenPlaysOnTrackZero) {
 }
 
 TEST(ToolsUi, SetAnimationWithAnUnknownNameOnlyResets) {
-  engine::Runtime runtime;
+  engine::Application runtime;
   auto& ske = runtime.CreateObject("chest").AddComponent<engine::SkeletonAnimation>();
   ske.AddAnimation("cheststar_shake", 1);
   Tools::SetAnimation(ske, "cheststar_shake", true, false, false);
@@ -55,7 +55,7 @@ TEST(ToolsUi, SetAnimationWithAnUnknownNameOnlyResets) {
 TEST(ToolsUi, PlayPSActivatesAnInactiveEffectAndNothingMore) {
   for (const bool playOnAwake : {true, false}) {
     SCOPED_TRACE(playOnAwake ? "starts by itself" : "does not start by itself");
-    engine::Runtime runtime;
+    engine::Application runtime;
     engine::SceneObject& fx = runtime.CreateObject("fxMerge");
     auto& ps = fx.AddComponent<engine::ParticleEffect>();
     ps.playOnAwake = playOnAwake;
@@ -79,7 +79,7 @@ TEST(ToolsUi, PlayPSOnAnActiveEffectClearsIfAskedAndPlays) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    engine::Runtime runtime;
+    engine::Application runtime;
     auto& ps = runtime.CreateObject("fxMerge").AddComponent<engine::ParticleEffect>();
     RunFrames(runtime, c.framesBefore);
     Tools::PlayPS(ps, c.clear);
@@ -89,7 +89,7 @@ TEST(ToolsUi, PlayPSOnAnActiveEffectClearsIfAskedAndPlays) {
 }
 
 TEST(ToolsUi, SnapToScrollsTheContentSoTheTargetMeetsTheViewVertically) {
-  engine::Runtime runtime;
+  engine::Application runtime;
   // Canvas units are 1.5 screen pixels here: the snap works in the view's own units.
   runtime.Module<engine::Screen>().SetSize(720, 1280);
   engine::Canvas& canvas = MakeCanvas(runtime, "Canvas");

@@ -4,7 +4,7 @@
 
 #include "engine/input/pointer_input.h"
 #include "engine/platform/log.h"
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "engine/scene/transform.h"
 #include "game/tools/run_frames.h"
 #include "game/tools/torvik_easy_controller.h"
@@ -17,7 +17,7 @@ using testing::RunFrames;
 constexpr glm::vec2 kStart{540, 960};
 
 struct EasyScene {
-  engine::Runtime runtime;
+  engine::Application runtime;
   engine::PointerInput& pointer = runtime.Module<engine::PointerInput>();
   engine::SceneObject& player = runtime.CreateObject("player");
   TorvikEasyController& controller = [this]() -> TorvikEasyController& {

@@ -7,7 +7,7 @@
 #include <numeric>
 #include <vector>
 
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 
 namespace Torvik::Tools {
 namespace {
@@ -23,7 +23,7 @@ std::vector<int> Range(int n) {
 }
 
 TEST(TorvikMaths, GetRandomNoDuplicateTakesTheChosenOutOfTheList) {
-  engine::Runtime runtime;
+  engine::Application runtime;
   std::vector<int> list = Range(6);
   EXPECT_THAT(TorvikMaths::GetRandomNoDuplicate(runtime, list, 0), IsEmpty());
   EXPECT_THAT(TorvikMaths::GetRandomNoDuplicate(runtime, list, -2), IsEmpty());
@@ -42,7 +42,7 @@ TEST(TorvikMaths, GetRandomNoDuplicateTakesTheChosenOutOfTheList) {
 }
 
 TEST(TorvikMaths, GetRandomNoDuplicateDrawsAgainOverARepeatedElement) {
-  engine::Runtime runtime;
+  engine::Application runtime;
   for (uint64_t seed = 1; seed <= 20; ++seed) {
     runtime.Seed(seed);
     std::vector<int> list{7, 7, 7, 8};
@@ -54,7 +54,7 @@ TEST(TorvikMaths, GetRandomNoDuplicateDrawsAgainOverARepeatedElement) {
 TEST(TorvikMaths, GetRandomNoDuplicateRepeatsWithTheSeed) {
   std::vector<std::vector<int>> picks;
   for (int run = 0; run < 2; ++run) {
-    engine::Runtime runtime;
+    engine::Application runtime;
     runtime.Seed(42);
     std::vector<int> list = Range(30);
     picks.push_back(TorvikMaths::GetRandomNoDuplicate(runtime, list, 10));
@@ -63,7 +63,7 @@ TEST(TorvikMaths, GetRandomNoDuplicateRepeatsWithTheSeed) {
 }
 
 TEST(TorvikMaths, GetRandomNoDuplicateStopsWhenTheDistinctElementsRunOut) {
-  engine::Runtime runtime;
+  engine::Application runtime;
   std::vector<int> list{7, 7, 8};
   std::vector<int> picked;
   EXPECT_DEBUG_DEATH(picked = TorvikMaths::GetRandomNoDuplicate(runtime, list, 3), "distinct");
@@ -73,13 +73,13 @@ TEST(TorvikMaths, GetRandomNoDuplicateStopsWhenTheDistinctElementsRunOut) {
 }
 
 TEST(TorvikMaths, ShuffleKeepsTheElementsAndLeavesTheSharedSequenceAlone) {
-  engine::Runtime untouched;
+  engine::Application untouched;
   untouched.Seed(5);
   const uint32_t expectedDraw = untouched.GetRandom().NextU32();
 
   std::vector<std::vector<int>> orders;
   for (int run = 0; run < 2; ++run) {
-    engine::Runtime runtime;
+    engine::Application runtime;
     runtime.Seed(5);
     std::vector<int> list = Range(20);
     TorvikMaths::Shuffle(runtime, list);
@@ -92,7 +92,7 @@ TEST(TorvikMaths, ShuffleKeepsTheElementsAndLeavesTheSharedSequenceAlone) {
 }
 
 TEST(TorvikMaths, ShuffleLeavesShortListsAsTheyAre) {
-  engine::Runtime runtime;
+  engine::Application runtime;
   std::vector<int> none;
   std::vector<int> one{3};
   TorvikMaths::Shuffle(runtime, none);

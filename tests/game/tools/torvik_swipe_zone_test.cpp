@@ -23,7 +23,7 @@ constexpr glm::vec2 kOutside{540, 100};
 // A 600 × 600 swipe zone in the middle of a 1080 × 1920 screen; it notes what reaches the bus and
 // the zone's own events, in the order they come.
 struct ZoneScene : TorvikEventListener<TorvikSwipeEvent> {
-  engine::Runtime runtime;
+  engine::Application runtime;
   engine::PointerInput& pointer = runtime.Module<engine::PointerInput>();
   TorvikSwipeZone& zone = [this]() -> TorvikSwipeZone& {
     engine::Canvas& canvas = brimlo::ui::MakeCanvas(runtime, "Canvas");

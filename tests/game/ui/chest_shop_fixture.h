@@ -33,7 +33,7 @@ namespace brimlo::testing {
 // local time 2026-03-10 14:00:00, two hours ahead of UTC.
 struct ChestShopScene {
   GameFixture f;
-  engine::Runtime& runtime = *f.runtime;
+  engine::Application& runtime = *f.runtime;
   UiDriver driver{runtime};
   FakeAdsProvider* ads = nullptr;
   MainMenuController* menu = nullptr;

@@ -26,7 +26,7 @@ constexpr int kFramesStillClosing = 25;
 // the shared panel animations and a close button.
 struct PanelScene {
   testing::GameFixture f;
-  engine::Runtime& runtime = *f.runtime;
+  engine::Application& runtime = *f.runtime;
   engine::Canvas& canvas = MakeCanvas(runtime, "MainCanvas");
   MainMenuController& menu = runtime.CreateObject("MainMenu").AddComponent<MainMenuController>();
   PanelController& a = MakePanel("A");

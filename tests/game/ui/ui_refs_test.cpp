@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/platform/log.h"
-#include "engine/scene/runtime.h"
+#include "engine/scene/application.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_label.h"
 #include "game/ui/ui_refs.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kUnwired = "UNWIRED UI REFERENCE";
 
 TEST(UiRefs, WiredReferencesShowHideSetTextAndPressability) {
-  engine::Runtime runtime;
+  engine::Application runtime;
   engine::SceneObject& panel = runtime.CreateObject("panel");
   engine::SceneObject& badge = runtime.CreateObject("badge");
   auto& label = panel.AddComponent<engine::TextLabel>();
@@ -38,7 +38,7 @@ TEST(UiRefs, WiredReferencesShowHideSetTextAndPressability) {
 }
 
 TEST(UiRefs, AnUnwiredReferenceDoesNothingAndWarnsOncePerCallSiteInADebugBuild) {
-  engine::Runtime runtime;
+  engine::Application runtime;
   engine::SceneObject& badge = runtime.CreateObject("badge");
   engine::SceneObject& gone = runtime.CreateObject("gone");
   const engine::Ref<engine::SceneObject> destroyed = gone.GetRef();

@@ -68,6 +68,7 @@ class Component {
  private:
   friend class SceneObject;
   friend class Runtime;
+  friend class Application;
   template <class T>
   friend struct ComponentStepProbe;
 

@@ -19,14 +19,11 @@
 
 namespace engine {
 
-// The running game: its scene objects, scenes, clocks, routines and the frame loop. One frame:
-//   1. work posted from other threads; 2. fixed steps (components, then the frame systems);
-//   3. pointer events; 4. per-frame steps; 5. routines whose wait is over; 6. late steps, drawing,
-//   deferred destroys and a requested scene load.
+// The running game as its components, scene objects, modules and scene builders see it: the scene
+// objects, scene loads, clocks, routines, random sources, resources and engine modules, and a way to
+// ask the game to quit. Only Application, which adds the frame loop, makes one.
 class Runtime {
  public:
-  Runtime();
-  ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
@@ -44,7 +41,6 @@ class Runtime {
   SceneObject* FindObject(std::string_view name, bool includeInactive = false) const;
   const std::vector<std::shared_ptr<SceneObject>>& Objects() const { return objects_; }
 
-  void RegisterScene(std::string name, std::function<void(Runtime&)> build);
   // Replaces the loaded scene at the end of the frame; objects marked to survive stay.
   void LoadScene(std::string name);
   const std::string& ActiveScene() const { return activeScene_; }
@@ -58,15 +54,12 @@ class Runtime {
   // A new source of its own for a part whose draws must neither shift nor follow the shared
   // sequence; seeded from the run's seed (or the clock's) and `stream`, so a seeded run repeats.
   Random MakeRandomStream(uint64_t stream) const;
-  // The seed of the run: the clock's at the start, or the one given to Seed (before the first frame).
+  // The seed of the run: the clock's at the start, or the one given before the first frame.
   uint64_t RunSeed() const { return runSeed_; }
-  void Seed(uint64_t seed);
   ResourceLibrary& Resources() { return resources_; }
   // The data folder, settings and preference store; set by whoever starts the game.
   PlatformServices& Platform();
-  void SetPlatform(std::shared_ptr<PlatformServices> platform) { platform_ = std::move(platform); }
   const Clock& GetClock() const { return *clock_; }
-  void SetClock(std::shared_ptr<const Clock> clock) { clock_ = std::move(clock); }
 
   // An engine piece that lives as long as the runtime (physics, pointer input, the screen, ...),
   // made on first use with the runtime as its argument; a FrameSystem joins the frame at once.
@@ -79,29 +72,20 @@ class Runtime {
   void AddSystem(FrameSystem& system) { systems_.push_back(&system); }
   void RemoveSystem(FrameSystem& system) { std::erase(systems_, &system); }
 
-  void Frame(double realDeltaSeconds);
-  // Going to the background (true) and coming back (false).
-  void SetApplicationPaused(bool paused);
-  // The window losing (false) and regaining (true) the focus.
-  void SetApplicationFocus(bool focused);
   // Tells every component that the application quits; the loop ends afterwards.
   void Quit();
   bool QuitRequested() const { return quitRequested_; }
 
-  // Used by scene objects for the lifecycle steps.
-  void ScheduleStart(Component& component);
+ protected:
+  Runtime();
+  ~Runtime() = default;
 
- private:
-  void RunPendingStarts();
-  // Runs f on every live, started component, except on those known to do nothing in `step`.
+  // Runs f on every live, started component, except on those known to do nothing in `step`
+  // (defined in the engine's scene/live_components.h).
   template <class F>
   void ForEachLiveComponent(const char* name, F&& f, uint8_t step = 0);
-  template <class F>
-  void ForEachSystem(F&& f);
-  void DestroyNow(SceneObject& object);
-  void ProcessDestroys();
-  void ProcessSceneLoad();
 
+  // What components ask for and the frame loop carries out.
   GameTime time_;
   RoutineScheduler routines_{time_};
   MainThreadQueue queue_;
@@ -113,13 +97,20 @@ class Runtime {
   std::vector<FrameSystem*> systems_;
   // Destroyed after the scene objects, in reverse order of creation.
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> modules_;
+  // The scenes by name; LoadScene turns down a name that is not here.
   std::map<std::string, std::function<void(Runtime&)>, std::less<>> scenes_;
   std::string activeScene_;
   std::string pendingScene_;
   std::vector<std::shared_ptr<SceneObject>> objects_;
   std::vector<std::weak_ptr<SceneObject>> pendingDestroy_;
   std::vector<std::weak_ptr<Component>> pendingStart_;
-  double fixedAccumulator_ = 0;
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+  // A component that became live waits for its Start until the next step of the frame loop.
+  void ScheduleStart(Component& component);
+
   bool quitRequested_ = false;
 };
 

@@ -56,6 +56,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
 
  private:
   friend class Runtime;
+  friend class Application;
   friend class Transform;
   void Attach(std::shared_ptr<Component> component);
   // Tells the components that the transform has another parent; not while the object goes.

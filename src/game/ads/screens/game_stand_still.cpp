@@ -11,7 +11,7 @@ void GameStandStill::Hold(engine::Runtime& runtime) {
   timeScale_ = runtime.Time().timeScale;
   runtime.Time().timeScale = 0;
   // Before the gameplay scene there is no sound to pause.
-  sound_ = engine::RefTo(SoundController::Existing());
+  sound_ = engine::RefTo(SoundController::Existing(runtime));
   if (sound_) sound_->PauseAll();
 }
 

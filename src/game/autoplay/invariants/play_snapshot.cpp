@@ -45,8 +45,8 @@ const char* StateName(LevelState state) {
 
 PlaySnapshot PlaySnapshot::Take(const engine::Runtime& runtime) {
   PlaySnapshot state;
-  const GameplayController* gameplay = GameplayController::Existing();
-  const ItemController* box = ItemController::Existing();
+  const GameplayController* gameplay = GameplayController::Existing(runtime);
+  const ItemController* box = ItemController::Existing(runtime);
   if (!gameplay || !box) return state;
   state.trayCount = static_cast<int>(gameplay->itemArray.size());
   state.levelState = StateName(gameplay->State());
@@ -61,10 +61,10 @@ PlaySnapshot PlaySnapshot::Take(const engine::Runtime& runtime) {
          static_cast<int>(std::count(gameplay->itemArray.begin(), gameplay->itemArray.end(), touch)),
          Pooled(object), object.ActiveInHierarchy(), touch->CanTouch, touch->GetTransform().Position()});
   }
-  if (const MainMenuController* menu = MainMenuController::Existing())
+  if (const MainMenuController* menu = MainMenuController::Existing(runtime))
     if (const PanelController* panel = menu->currentPanel.Get())
       state.currentPanel = Panel{panel->Object().Name(), panel->Object().ActiveSelf()};
-  if (DataController* data = DataController::Existing())
+  if (DataController* data = DataController::Existing(runtime))
     state.record = RecordValues::Of(data->GetPlayerData());
   return state;
 }

@@ -8,7 +8,7 @@ void InhouseAdHold::Hold(engine::Runtime& runtime) {
   if (standStill_.Holding()) return;
   standStill_.Hold(runtime);
   // Before the gameplay scene there is no menu to switch.
-  const MainMenuController* menu = MainMenuController::Existing();
+  const MainMenuController* menu = MainMenuController::Existing(runtime);
   menuCanvas_ = menu ? menu->mCanvas : engine::Ref<engine::Canvas>{};
   if (!menuCanvas_) return;
   menuMode_ = menuCanvas_->renderMode;

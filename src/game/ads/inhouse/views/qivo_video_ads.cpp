@@ -52,7 +52,7 @@ void QivoVideoAds::OpenVideo() {
     return;
   }
   if (!videoSound || !video_->Sound()) return;
-  DataController* data = DataController::Existing();
+  DataController* data = DataController::Existing(GetRuntime());
   videoSound->SetMute(data && !data->GetPlayerData().music);
   videoSound->clip = video_->Sound();
   videoSound->Play();
