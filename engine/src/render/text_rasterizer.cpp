@@ -6,14 +6,17 @@
 #include <string>
 #include <utility>
 
+#include "engine/platform/asset_reader.h"
 #include "engine/platform/log.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// The interface's one font, among the game's shipped files.
+constexpr const char* kFontAsset = "Fonts/DejaVuSans-Bold.ttf";
 
-// The open fonts by size and outline, kept for the life of the process.
+// The open fonts by size and outline, kept for the life of the process; each reads its own stream
+// of the font asset, which it closes with the font.
 class FontCache {
  public:
   ~FontCache() {
@@ -30,7 +33,7 @@ class FontCache {
     const auto key = std::make_pair(pixelSize, outline);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(kFontPath, pixelSize);
+    TTF_Font* font = TTF_OpenFontRW(assets_.Open(kFontAsset), 1, pixelSize);
     if (!font) return Fail(TTF_GetError());
     TTF_SetFontOutline(font, outline);
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
@@ -40,11 +43,12 @@ class FontCache {
 
  private:
   TTF_Font* Fail(const char* why) {
-    log::Error("The font {} cannot be used ({}); text is not drawn", kFontPath, why);
+    log::Error("The font {} cannot be used ({}); text is not drawn", kFontAsset, why);
     failed_ = true;
     return nullptr;
   }
 
+  AssetReader assets_ = AssetReader::Shipped();
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
   bool initialised_ = false;
   bool failed_ = false;
