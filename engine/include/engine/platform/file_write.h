@@ -7,9 +7,9 @@ namespace engine {
 
 // Plain writes, for files a crash may leave half written (a log of events, a picture the player
 // asked for); a file whose loss costs the player anything is replaced durably (durable_file.h).
-// The bytes are buffered whole and reach the file in one write when it is closed, so a line is never
-// split by another writer. Each false with `error` (the system's reason) when the file cannot be
-// opened, written or closed.
+// Bytes that fit the stream's buffer (a line of events) reach the file in one write when it is
+// closed, so such a line is never split by another writer. Each false with `error` (the system's
+// reason) when the file cannot be opened, written or closed.
 
 // Adds `bytes` at the end of `file`, making it when missing.
 bool AppendToFile(const std::filesystem::path& file, std::string_view bytes, std::string& error);
